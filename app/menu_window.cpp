@@ -1,0 +1,273 @@
+#include "app/menu_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "app/screens_window.h"
+#include "content/exercise_loader.h"
+#include "content/fields.h"
+#include "content/program_state.h"
+#include "ui/child_window_widget.h"
+#include "ui/frame_widget.h"
+#include "ui/message.h"
+#include "ui/twips.h"
+#include "users/accounts.h"
+#include "users/user_commands_window.h"
+
+namespace {
+MainMenuWindow* g_menu = nullptr;
+}  // namespace
+
+MainMenuWindow* TheMenu() { return g_menu; }
+
+MainMenuWindow::MainMenuWindow() {
+  g_menu = this;
+  setObjectName("Menu");
+  setWindowTitle("Quorvane");
+  area_ = new QWidget(this);
+  area_->setObjectName("FrameArea");
+  area_->setAutoFillBackground(true);
+  QPalette pal = area_->palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  area_->setPalette(pal);
+  area_->setMinimumSize(Px(13830), Px(10560));
+  setCentralWidget(area_);
+
+  children_["HomeScreen"] = new PictureScreen(area_, "HomeScreen", false);
+  children_["StartScreen"] = new PictureScreen(area_, "StartScreen", true);
+  for (const auto& [name, factory] : RegisteredWindows()) {
+    ChildWindow* w = factory(area_);
+    w->setObjectName(name);
+    children_[name] = w;
+  }
+  for (ChildWindow* w : children_) w->hide();
+
+  buildMenus();
+
+  connect(&Timer1, &Timer::timeout, this, [this] {
+    Timer1.setEnabled(false);
+    Child("StartScreen")->show();
+    Child("StartScreen")->raise();
+  });
+  connect(&Timer2, &Timer::timeout, this, [this] {
+    Timer2.setEnabled(false);
+    LoadExercise();
+  });
+}
+
+MainMenuWindow::~MainMenuWindow() {
+  if (g_menu == this) g_menu = nullptr;
+}
+
+void MainMenuWindow::LoadMainWindow() {
+  // The frame is 13845 x 11445 twips with its client area holding the children.
+  resize(Px(13845), Px(11445));
+  QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
+  const int left = (screen.width() * 15 - 14085) / 2;
+  const int top = (screen.height() * 15 - 11445) / 2 - 120;
+  MainLeft = left;
+  MainTop = top;
+  move(left / 15, top / 15);
+  placeChildren();
+  Child("HomeScreen")->show();
+  show();
+}
+
+void MainMenuWindow::buildMenus() {
+  for (const MenuEntry& top : MenuTree()) {
+    const int n = top.index;
+    if (top.children.empty()) {
+      QAction* a = menuBar()->addAction(top.caption);
+      a->setObjectName(top.objectName());
+      entries_[top.objectName()] = a;
+      connect(a, &QAction::triggered, this, [this, n] { TopLevelOpened(n); });
+      continue;
+    }
+    QMenu* m = menuBar()->addMenu(top.caption);
+    m->setObjectName(top.objectName());
+    m->menuAction()->setObjectName(top.objectName());
+    entries_[top.objectName()] = m->menuAction();
+    topMenus_[n] = m;
+    connect(m, &QMenu::aboutToShow, this, [this, n] { TopLevelOpened(n); });
+    for (const MenuEntry& child : top.children) addEntries(m, child);
+  }
+}
+
+void MainMenuWindow::addEntries(QMenu* menu, const MenuEntry& entry) {
+  QAction* a;
+  if (!entry.children.empty()) {
+    QMenu* sub = menu->addMenu(entry.caption);
+    sub->setObjectName(entry.objectName());
+    a = sub->menuAction();
+    for (const MenuEntry& child : entry.children) addEntries(sub, child);
+  } else {
+    a = menu->addAction(entry.caption);
+    const MenuEntry* e = &entry;
+    connect(a, &QAction::triggered, this, [this, e] { ChooseEntry(*e); });
+  }
+  a->setObjectName(entry.objectName());
+  a->setEnabled(entry.enabledAtStart);
+  entries_[entry.objectName()] = a;
+}
+
+void MainMenuWindow::TopLevelOpened(int number) {
+  ProgramState& s = State();
+  if (s.LoggedIn() && !s.Login.RecordSaved) StoreBestScore();
+  if (QAction* a = Entry(QStringLiteral("MenuLevel1_%1").arg(number))) {
+    s.CurrentTitle = a->text();
+  }
+  if (number == 6 || number == 8) OpenWindow("Exercise26");
+}
+
+void MainMenuWindow::ChooseEntry(const MenuEntry& entry) {
+  switch (entry.action) {
+    case MenuAction::Exercise:
+      State().CurrentTitle = entry.caption;
+      LoadExercise();
+      break;
+    case MenuAction::EssayTopic:
+      OpenEssayTopics(entry.caption);
+      break;
+    case MenuAction::Game:
+      OpenGame(entry.index);
+      break;
+    case MenuAction::User:
+      RunUserCommand(entry.index);
+      break;
+    case MenuAction::TopLevel:
+      TopLevelOpened(entry.index);
+      break;
+    case MenuAction::Branch:
+      break;
+  }
+}
+
+void MainMenuWindow::OpenEssayTopics(const QString& caption) {
+  ProgramState& s = State();
+  s.CurrentTitle = caption;
+  const QString file = caption + QStringLiteral(".txt");
+  QByteArray bytes;
+  if (!ReadFileBytes(s.NotesFolder + file, &bytes)) {
+    Beep();
+    ShowMessage(QStringLiteral("The topic list \"%1\" is missing from the Notes folder.").arg(file));
+    return;
+  }
+  // Read what is there; a short file still shows the topics it has.
+  FieldReader in(bytes);
+  QStringList topics;
+  QString problem;
+  try {
+    const int n = in.readInt(1, kMaxItems);
+    for (int i = 0; i < n; ++i) topics << in.readText();
+  } catch (const FieldError& e) {
+    problem = QStringLiteral("line %1: %2").arg(e.line).arg(e.message);
+  }
+  ExerciseFile& ex = s.Exercise;
+  ex.Header.ItemCount = static_cast<int>(topics.size());
+  for (int r = 1; r <= topics.size(); ++r) ex.Item(r, 1) = topics[r - 1];
+  ReplaceMarkers(ex);
+  if (!problem.isEmpty()) {
+    Beep();
+    ShowMessage(QStringLiteral("The topic list \"%1\" could not be read completely:") .arg(file) + kNewLine + problem);
+  }
+  if (!topics.isEmpty()) OpenWindow("HelpPage3");
+}
+
+void MainMenuWindow::OpenGame(int number) {
+  const QString name = number == 2 ? "Hangman" : "WordSearch";
+  if (!OpenWindow(name)) return;
+  SetMenuEnabled("MenuPractice_2", number != 2);
+  SetMenuEnabled("MenuPractice_3", number != 3);
+}
+
+void MainMenuWindow::HideAll() {
+  for (ChildWindow* w : children_) w->hide();
+  SetMenuEnabled("MenuPractice_2", true);
+  SetMenuEnabled("MenuPractice_3", true);
+}
+
+ChildWindow* MainMenuWindow::Child(const QString& name) const { return children_.value(name, nullptr); }
+QAction* MainMenuWindow::Entry(const QString& objectName) const { return entries_.value(objectName, nullptr); }
+QMenu* MainMenuWindow::TopMenu(int number) const { return topMenus_.value(number, nullptr); }
+
+void MainMenuWindow::placeChildren() {
+  const bool maximised = isMaximized();
+  const QPoint at = maximised ? QPoint((MainLeft + 120) / 15, MainTop / 15) : QPoint(0, 0);
+  for (ChildWindow* w : children_) w->move(at);
+}
+
+void MainMenuWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) placeChildren();
+}
+
+void MainMenuWindow::closeEvent(QCloseEvent* event) {
+  ProgramState& s = State();
+  if (s.LoggedIn() && !s.Login.RecordSaved) StoreBestScore();
+  event->accept();
+  QApplication::closeAllWindows();
+  QCoreApplication::quit();
+}
+
+// ---- the frame's services -------------------------------------------------------------
+
+void HideAllWindows() {
+  if (g_menu) g_menu->HideAll();
+}
+
+bool OpenWindow(const QString& name) {
+  ChildWindow* w = FindChildWindow(name);
+  if (!w) return false;
+  HideAllWindows();
+  w->Open();
+  return true;
+}
+
+void ShowHomeScreen() {
+  if (ChildWindow* home = FindChildWindow("HomeScreen")) {
+    home->show();
+    home->lower();
+  }
+}
+
+ChildWindow* FindChildWindow(const QString& name) { return g_menu ? g_menu->Child(name) : nullptr; }
+QWidget* MainFrameWidget() { return g_menu; }
+
+void LoadExercise() {
+  ProgramState& s = State();
+  ExerciseLoad load = LoadExerciseFile(s.CurrentTitle);
+  if (!load.exercise) {
+    Beep();
+    ShowMessage(load.message);
+    return;
+  }
+  const QString window = QStringLiteral("Exercise%1").arg(load.exercise->Header.ExerciseType);
+  if (!FindChildWindow(window)) {
+    Beep();
+    ShowMessage(QStringLiteral("\"%1\" is an exercise of type %2, which this version of Quorvane "
+                               "cannot show yet.").arg(s.CurrentTitle).arg(load.exercise->Header.ExerciseType));
+    return;
+  }
+  CommitExerciseLoad(std::move(load));
+  OpenWindow(window);
+}
+
+void LoadExerciseLater() {
+  if (g_menu) g_menu->Timer2.setEnabled(true);
+}
+
+void SetMenuEnabled(const QString& objectName, bool enabled) {
+  if (QAction* a = g_menu ? g_menu->Entry(objectName) : nullptr) a->setEnabled(enabled);
+}
+
+bool MenuEnabled(const QString& objectName) {
+  QAction* a = g_menu ? g_menu->Entry(objectName) : nullptr;
+  return a && a->isEnabled();
+}
+
+void SetMenuCaption(const QString& objectName, const QString& caption) {
+  if (QAction* a = g_menu ? g_menu->Entry(objectName) : nullptr) a->setText(caption);
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <QMainWindow>
+#include <QMap>
+
+#include "app/menu_tree.h"
+#include "ui/timer.h"
+
+class ChildWindow;
+class PictureScreen;
+class QAction;
+class QMenu;
+
+// The main frame: the menu tree and the one area in which every child window is shown.
+class MainMenuWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  MainMenuWindow();
+  ~MainMenuWindow() override;
+
+  Timer Timer1{20};  // shows StartScreen
+  Timer Timer2{20};  // loads CurrentTitle
+
+  // The main window's load: size, place and HomeScreen.
+  void LoadMainWindow();
+
+  void HideAll();
+  ChildWindow* Child(const QString& name) const;
+  QAction* Entry(const QString& objectName) const;
+  QMenu* TopMenu(int number) const;
+  QWidget* Area() const { return area_; }
+
+  // Menu handlers, public so that tests can drive them without a real menu click.
+  void TopLevelOpened(int number);
+  void ChooseEntry(const MenuEntry& entry);
+  void OpenEssayTopics(const QString& caption);
+  void OpenGame(int number);
+
+  int MainLeft = 0;  // twips, as placed at load
+  int MainTop = 0;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void buildMenus();
+  void addEntries(QMenu* menu, const MenuEntry& entry);
+  void placeChildren();
+
+  QWidget* area_;
+  QMap<QString, ChildWindow*> children_;
+  QMap<QString, QAction*> entries_;
+  QMap<int, QMenu*> topMenus_;
+};
+
+MainMenuWindow* TheMenu();

@@ -1,0 +1,62 @@
+#include "app/screens_window.h"
+
+#include <QPainter>
+#include <QScreen>
+#include <QGuiApplication>
+
+#include "app/pictures.h"
+#include "ui/twips.h"
+
+PictureScreen::PictureScreen(QWidget* parent, const QString& name, bool start) : ChildWindow(parent) {
+  setObjectName(name);
+  setGeometry(0, 0, Px(13830), Px(10545));
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xFF));
+  setPalette(pal);
+  Background = new QLabel(this);
+  Background->setObjectName("Background");
+  Background->setGeometry(rect());
+  Background->setPixmap(QPixmap::fromImage(start ? StartPicture(size()) : HomePicture(size())));
+}
+
+StartWindow::StartWindow()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+  setObjectName("Start");
+  setFixedSize(Px(6360), Px(4590));
+  setCursor(Qt::WaitCursor);
+  if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+  connect(&Timer1, &Timer::timeout, this, [this] {
+    Timer1.setEnabled(false);
+    setCursor(Qt::WaitCursor);
+    Timer2.setEnabled(true);
+  });
+  connect(&Timer2, &Timer::timeout, this, [this] {
+    Timer2.setEnabled(false);
+    setCursor(Qt::WaitCursor);
+    if (OpenMainWindow) OpenMainWindow();
+    hide();
+  });
+}
+
+void StartWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), QColor(0xC0, 0xFF, 0xFF));
+  auto frame = [&](int inset, int width, const QColor& c) {
+    p.setPen(QPen(c, width));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(inset + width / 2, inset + width / 2, -inset - (width + 1) / 2,
+                               -inset - (width + 1) / 2));
+  };
+  frame(0, 4, QColor(0x00, 0x00, 0xFF));
+  frame(6, 3, QColor(0x80, 0x80, 0xFF));
+  frame(11, 3, QColor(0xC0, 0xC0, 0xFF));
+  QFont f("MS Sans Serif");
+  f.setPointSize(24);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(QColor(0xFF, 0x00, 0x00));
+  p.drawText(QRect(0, Px(720), width(), Px(600)), Qt::AlignHCenter | Qt::AlignTop, "QUORVANE");
+  QSize pic(Px(900), Px(1500));
+  p.drawImage(QPoint((width() - pic.width()) / 2, (height() - pic.height()) / 2 + Px(300)), SplashPicture(pic));
+}

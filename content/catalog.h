@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+constexpr int kCatalogRows = 130;
+
+struct CatalogRow {
+  int CatalogNumber = 0;
+  QString CatalogTitle;
+  int MaxScore = 0;
+};
+
+// The rows of "Exercise List.txt", index 0 = catalogue row 1.
+struct ExerciseCatalog {
+  std::vector<CatalogRow> rows;
+  // First lines of trouble, each "file:line: message"; empty when all 130 rows were read.
+  QStringList problems;
+
+  // Number of the last row titled `title` or "Phrasal Verbs (" + title + ")"; `previous`
+  // when none matches.
+  int Lookup(const QString& title, int previous) const;
+  const CatalogRow* Row(int number) const;  // by catalogue number, null when absent
+};
+
+ExerciseCatalog ReadCatalogFile(const QString& path);

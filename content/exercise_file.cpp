@@ -1,0 +1,155 @@
+#include "content/exercise_file.h"
+
+#include "content/fields.h"
+
+QString ExerciseBaseName(const QString& title) {
+  return title.endsWith(QStringLiteral(" ?")) ? title.chopped(2) : title;
+}
+
+bool TitleUsesMarkers(const QString& title) {
+  return title == QStringLiteral("Capital Letters") || title == QStringLiteral("Look-alikes") ||
+         title == QStringLiteral("Indirect Speech") || title.startsWith(QStringLiteral("Sound")) ||
+         title.startsWith(QStringLiteral("Transf")) || title.startsWith(QStringLiteral("Word Form"));
+}
+
+namespace {
+enum class Layout { TwoPlusExtras, Three, Four, Five, Swapped, Reading, None };
+
+Layout LayoutOf(int type) {
+  switch (type) {
+    case 1: case 4: case 5: case 6: case 12: case 24: return Layout::TwoPlusExtras;
+    case 2: case 3: case 9: case 11: case 15: case 16: return Layout::Three;
+    case 7: case 10: case 23: case 25: return Layout::Four;
+    case 8: case 13: case 17: return Layout::Five;
+    case 14: return Layout::Swapped;
+    case 18: case 19: case 20: case 21: case 22: return Layout::Reading;
+    default: return Layout::None;
+  }
+}
+
+void ReadRow(FieldReader& in, ExerciseFile& ex, int row, int fields) {
+  for (int c = 1; c <= fields; ++c) ex.Item(row, c) = in.readText();
+}
+
+void ReadBody(FieldReader& in, ExerciseFile& ex, const QString& title) {
+  const int type = ex.Header.ExerciseType;
+  const int n = ex.Header.ItemCount;
+  switch (LayoutOf(type)) {
+    case Layout::TwoPlusExtras: {
+      const int fields = title == QStringLiteral("Find the Letter") ? 3 : 2;
+      for (int r = 1; r <= n; ++r) ReadRow(in, ex, r, fields);
+      ex.ExtraCount = in.readInt(0, kMaxExtras);
+      for (int i = 1; i <= ex.ExtraCount; ++i) ex.ExtraList[i] = in.readText();
+      break;
+    }
+    case Layout::Three:
+      for (int r = 1; r <= n; ++r) ReadRow(in, ex, r, 3);
+      if (type == 2)
+        for (int i = 1; i <= 3; ++i) ex.ColumnHeadings[i] = in.readText();
+      break;
+    case Layout::Four: {
+      const int fields = title == QStringLiteral("Transformation Exercise A") ? 5 : 4;
+      for (int r = 1; r <= n; ++r) ReadRow(in, ex, r, fields);
+      break;
+    }
+    case Layout::Five:
+      for (int r = 1; r <= n; ++r) ReadRow(in, ex, r, 5);
+      break;
+    case Layout::Swapped:
+      for (int r = 1; r <= n; ++r) {
+        ex.Item(r, 2) = in.readText();
+        ex.Item(r, 1) = in.readText();
+      }
+      break;
+    case Layout::Reading:
+      for (int r = 1; r <= n; ++r) ex.Item(r, 1) = in.readText();
+      for (int q = 1; q <= ex.QuestionCount; ++q) {
+        if (type == 18 || type == 19 || type == 20) ex.Item(q, 2) = in.readText();
+        if (type == 19 || type == 21 || type == 22)
+          for (int o = 1; o <= 4; ++o) ex.OptionTable[q][o] = in.readText();
+        if (type == 20) ex.AnswerFlags[q] = in.readInt();
+      }
+      break;
+    case Layout::None:
+      break;
+  }
+}
+
+int MaxQuestions(int type) {
+  switch (type) {
+    case 19: case 21: case 22: return kMaxOptionQuestions;
+    case 20: return kMaxFlagQuestions;
+    default: return kMaxItems;  // type 18 puts its sentences in column 2
+  }
+}
+}  // namespace
+
+std::optional<ExerciseFile> ParseExercise(const QByteArray& bytes, const QString& title,
+                                          const ExerciseFile& previous, LoadProblem* problem) {
+  ExerciseFile ex = previous;
+  for (auto& row : ex.ItemTable) row.fill(QString());
+  ex.ExtraList.fill(QString());
+  ex.ExtraCount = 0;
+  FieldReader in(bytes);
+  try {
+    ExerciseHeader& h = ex.Header;
+    h = ExerciseHeader{};
+    h.ExerciseType = in.readInt();
+    if (h.ExerciseType < 1 || h.ExerciseType > kExerciseTypes)
+      throw FieldError(in.line(), QStringLiteral("the exercise type %1 is not one of 1 to 25").arg(h.ExerciseType));
+    h.HelpKind = in.readInt(0, 5);
+    if (h.HelpKind == 2) h.NotesFile = in.readText();
+    h.Instruction = in.readText();
+    h.TitlePrefix = in.readText();
+    h.ItemCount = in.readInt();
+    if (h.ItemCount < 1 || h.ItemCount > kMaxItems)
+      throw FieldError(in.line(), QStringLiteral("the item count %1 is not one of 1 to %2").arg(h.ItemCount).arg(kMaxItems));
+    if (h.ExerciseType == 15 || (h.ExerciseType >= 18 && h.ExerciseType <= 22)) {
+      const int max = h.ExerciseType == 15 ? kMaxItems : MaxQuestions(h.ExerciseType);
+      ex.QuestionCount = in.readInt();
+      if (ex.QuestionCount < 0 || ex.QuestionCount > max)
+        throw FieldError(in.line(), QStringLiteral("the question count %1 is not one of 0 to %2").arg(ex.QuestionCount).arg(max));
+    }
+    if (h.ExerciseType >= 18 && h.ExerciseType <= 22) {
+      ex.ExtraTextLines = in.readInt();
+      in.readText();  // kept in the files, never used
+    }
+    ReadBody(in, ex, title);
+  } catch (const FieldError& e) {
+    if (problem) *problem = {e.line, e.message};
+    return std::nullopt;
+  }
+  if (TitleUsesMarkers(title)) ReplaceMarkers(ex);
+  return ex;
+}
+
+void ReplaceMarkers(ExerciseFile& ex) {
+  const int n = std::min(ex.Header.ItemCount, kMaxItems);
+  auto rewrite = [&](int column) {
+    for (int r = 1; r <= n; ++r) {
+      QString& cell = ex.Item(r, column);
+      cell.replace(u'@', u'"');
+      cell.replace(u'+', QChar(0x00A3));
+    }
+  };
+  rewrite(1);
+  rewrite(2);
+  if (ex.Item(1, 3).isEmpty() && ex.Item(2, 3).isEmpty()) return;
+  rewrite(3);
+  if (!ex.Item(1, 4).isEmpty()) rewrite(4);
+}
+
+std::optional<QStringList> ReadCountedList(const QByteArray& bytes, LoadProblem* problem) {
+  FieldReader in(bytes);
+  try {
+    const int n = in.readInt();
+    if (n < 1 || n > kMaxItems)
+      throw FieldError(in.line(), QStringLiteral("the count %1 is not one of 1 to %2").arg(n).arg(kMaxItems));
+    QStringList list;
+    for (int i = 0; i < n; ++i) list << in.readText();
+    return list;
+  } catch (const FieldError& e) {
+    if (problem) *problem = {e.line, e.message};
+    return std::nullopt;
+  }
+}

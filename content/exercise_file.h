@@ -1,0 +1,60 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+constexpr int kMaxItems = 160;
+constexpr int kMaxExtras = 3;
+constexpr int kMaxOptionQuestions = 18;  // OptionTable holds questions 0..18
+constexpr int kMaxFlagQuestions = 10;    // AnswerFlags holds questions 0..10
+constexpr int kExerciseTypes = 25;
+
+struct ExerciseHeader {
+  int ExerciseType = 0;
+  int HelpKind = 0;
+  QString NotesFile;
+  QString Instruction;
+  QString TitlePrefix;
+  int ItemCount = 0;
+};
+
+// The loaded exercise. Rows and columns count from 1 as the files describe them.
+struct ExerciseFile {
+  ExerciseHeader Header;
+  std::array<std::array<QString, 6>, kMaxItems + 1> ItemTable;
+  int ExtraCount = 0;
+  std::array<QString, kMaxExtras + 1> ExtraList;
+  std::array<QString, 4> ColumnHeadings;  // 1..3
+  int QuestionCount = 0;
+  int ExtraTextLines = 0;
+  std::array<std::array<QString, 5>, kMaxOptionQuestions + 1> OptionTable;  // [question][option 1..4]
+  std::array<int, kMaxFlagQuestions + 1> AnswerFlags{};
+
+  QString& Item(int row, int column) { return ItemTable[row][column]; }
+  const QString& Item(int row, int column) const { return ItemTable[row][column]; }
+};
+
+// "Simple or Continuous ?" is stored as "Simple or Continuous.txt".
+QString ExerciseBaseName(const QString& title);
+
+// Titles whose texts carry @ for a double quote and + for a pound sign.
+bool TitleUsesMarkers(const QString& title);
+
+struct LoadProblem {
+  int line = 0;     // 0 when the problem is not tied to a line
+  QString message;  // what is wrong, in words for a course author
+};
+
+// Reads an exercise file for `title` on top of `previous`: the item table and extra list
+// start empty, the other extras keep their values unless the type reads them. Nothing is
+// returned on a fault; *problem then says what and where.
+std::optional<ExerciseFile> ParseExercise(const QByteArray& bytes, const QString& title,
+                                          const ExerciseFile& previous, LoadProblem* problem);
+
+// at sign -> double quote, plus sign -> pound sign, over the columns the rule names.
+void ReplaceMarkers(ExerciseFile& ex);
+
+// A count n (1..160) followed by n texts: the essay-topic files and the word lists.
+std::optional<QStringList> ReadCountedList(const QByteArray& bytes, LoadProblem* problem);

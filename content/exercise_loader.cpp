@@ -1,0 +1,30 @@
+#include "content/exercise_loader.h"
+
+#include "content/fields.h"
+#include "content/program_state.h"
+#include "ui/message.h"
+
+ExerciseLoad LoadExerciseFile(const QString& title) {
+  ProgramState& s = State();
+  ExerciseLoad load;
+  load.fileName = ExerciseBaseName(title) + QStringLiteral(".txt");
+  load.catalogNumber = s.Catalog.Lookup(title, s.CurrentExerciseNumber);
+  QByteArray bytes;
+  if (!ReadFileBytes(s.ExercisesFolder + load.fileName, &bytes)) {
+    load.message = QStringLiteral("The exercise file \"%1\" is missing from the Exercises folder.").arg(load.fileName);
+    return load;
+  }
+  LoadProblem problem;
+  load.exercise = ParseExercise(bytes, title, s.Exercise, &problem);
+  if (!load.exercise)
+    load.message = QStringLiteral("The exercise file \"%1\" cannot be used:").arg(load.fileName) + kNewLine +
+                   QStringLiteral("line %1: %2.").arg(problem.line).arg(problem.message);
+  return load;
+}
+
+void CommitExerciseLoad(ExerciseLoad&& load) {
+  ProgramState& s = State();
+  s.Exercise = std::move(*load.exercise);
+  s.CurrentExerciseNumber = load.catalogNumber;
+  s.Login.RecordSaved = false;
+}

@@ -1,0 +1,135 @@
+#include "content/fields.h"
+
+#include <QFile>
+
+namespace {
+// Code points of bytes 0x80..0x9F; the unassigned ones map to themselves.
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+int EncodeChar(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+  for (int i = 0; i < 32; ++i)
+    if (kHigh[i] == c) return 0x80 + i;
+  return -1;
+}
+}  // namespace
+
+QString DecodeCp1252(const QByteArray& bytes) {
+  QString out;
+  out.resize(bytes.size());
+  QChar* d = out.data();
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    auto b = static_cast<unsigned char>(bytes[i]);
+    d[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
+  }
+  return out;
+}
+
+QByteArray EncodeCp1252(const QString& text, bool* ok) {
+  QByteArray out;
+  out.reserve(text.size());
+  bool good = true;
+  for (QChar ch : text) {
+    int b = EncodeChar(ch.unicode());
+    if (b < 0) {
+      good = false;
+      b = '?';
+    }
+    out.append(static_cast<char>(b));
+  }
+  if (ok) *ok = good;
+  return out;
+}
+
+bool CanEncodeCp1252(const QString& text) {
+  for (QChar ch : text)
+    if (EncodeChar(ch.unicode()) < 0) return false;
+  return true;
+}
+
+bool ReadFileBytes(const QString& path, QByteArray* out) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  *out = f.readAll();
+  return true;
+}
+
+FieldReader::FieldReader(const QByteArray& cp1252Bytes) : text_(DecodeCp1252(cp1252Bytes)) {}
+FieldReader::FieldReader(QString text) : text_(std::move(text)) {}
+
+bool FieldReader::isLineEnd(qsizetype i) const {
+  return i < text_.size() && (text_[i] == u'\r' || text_[i] == u'\n');
+}
+
+void FieldReader::skipLineEnd() {
+  if (pos_ < text_.size() && text_[pos_] == u'\r') ++pos_;
+  if (pos_ < text_.size() && text_[pos_] == u'\n') ++pos_;
+  ++line_;
+}
+
+// Moves to the start of the next field: spaces are skipped and, unless a comma has just
+// opened an (empty) field, so are blank lines.
+void FieldReader::skipBlank() {
+  for (;;) {
+    while (pos_ < text_.size() && (text_[pos_] == u' ' || text_[pos_] == u'\t')) ++pos_;
+    if (!afterComma_ && isLineEnd(pos_)) {
+      skipLineEnd();
+      continue;
+    }
+    return;
+  }
+}
+
+bool FieldReader::atEnd() {
+  skipBlank();
+  return pos_ >= text_.size() && !afterComma_;
+}
+
+int FieldReader::nextLine() {
+  skipBlank();
+  return line_;
+}
+
+QString FieldReader::readText() {
+  skipBlank();
+  fieldLine_ = line_;
+  if (pos_ >= text_.size() && !afterComma_) throw FieldError(line_, QStringLiteral("the file ends too early"));
+  QString value;
+  if (pos_ < text_.size() && text_[pos_] == u'"') {
+    qsizetype close = text_.indexOf(u'"', pos_ + 1);
+    if (close < 0) throw FieldError(fieldLine_, QStringLiteral("a quoted field has no closing quote"));
+    value = text_.mid(pos_ + 1, close - pos_ - 1);
+    line_ += static_cast<int>(value.count(u'\n') + value.count(u'\r') - value.count(QStringLiteral("\r\n")));
+    pos_ = close + 1;
+    while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(pos_)) ++pos_;
+  } else {
+    qsizetype start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(pos_)) ++pos_;
+    value = text_.mid(start, pos_ - start);
+  }
+  afterComma_ = false;
+  if (pos_ < text_.size()) {
+    if (text_[pos_] == u',') {
+      ++pos_;
+      afterComma_ = true;
+    } else {
+      skipLineEnd();
+    }
+  }
+  return value;
+}
+
+int FieldReader::readInt(int min, int max) {
+  QString raw = readText();
+  QString t = raw.trimmed();
+  if (t.isEmpty()) return 0;
+  bool ok = false;
+  long long v = t.toLongLong(&ok, 10);
+  if (!ok) throw FieldError(fieldLine_, QStringLiteral("\"%1\" is not a whole number").arg(raw));
+  if (v < min || v > max)
+    throw FieldError(fieldLine_, QStringLiteral("%1 is outside %2..%3").arg(v).arg(min).arg(max));
+  return static_cast<int>(v);
+}

@@ -1,0 +1,52 @@
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include "content/program_state.h"
+#include "ui/message.h"
+
+struct MessageRecorder::Saved {
+  MessageHandler message;
+  BeepHandler beep;
+};
+
+MessageRecorder::MessageRecorder() : saved_(new Saved) {
+  saved_->message = SetMessageHandler([this](const QString& t) { messages << t; });
+  saved_->beep = SetBeepHandler([this] { ++beeps; });
+}
+
+MessageRecorder::~MessageRecorder() {
+  SetMessageHandler(saved_->message);
+  SetBeepHandler(saved_->beep);
+  delete saved_;
+}
+
+TempProgramFolder::TempProgramFolder() {
+  for (const char* d : {"Exercises", "Graphics", "Notes", "Word_lists", "Users"}) QDir(dir_.path()).mkpath(d);
+}
+
+QString TempProgramFolder::path() const { return dir_.path() + '/'; }
+
+void TempProgramFolder::write(const QString& rel, const QByteArray& bytes) {
+  QFile f(path() + rel);
+  QDir().mkpath(QFileInfo(f).absolutePath());
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+}
+
+void TempProgramFolder::copyBundledCourse() {
+  const QString src = SourceDir() + "/data/";
+  QDirIterator it(src, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString file = it.next();
+    const QString rel = file.mid(src.size());
+    QDir().mkpath(QFileInfo(path() + rel).absolutePath());
+    QFile::copy(file, path() + rel);
+  }
+}
+
+void TempProgramFolder::activate() const { SetProgramFolder(path()); }
+
+QString SourceDir() { return QStringLiteral(QUORVANE_SOURCE_DIR); }

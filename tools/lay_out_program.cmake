@@ -1,0 +1,8 @@
+# Copies the course folders from SRC to DST; leaves DST/Users alone once it exists.
+foreach(folder Exercises Graphics Notes Word_lists)
+  file(REMOVE_RECURSE ${DST}/${folder})
+  file(COPY ${SRC}/${folder} DESTINATION ${DST})
+endforeach()
+if(NOT EXISTS ${DST}/Users)
+  file(MAKE_DIRECTORY ${DST}/Users)
+endif()

@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+#include "ui/timer.h"
+
+// A window shown inside the main frame. It is created once and then only shown and hidden;
+// every opening enables Timer1 just before showing, and the window's work starts from
+// that tick (OnTimer1), after it is on screen.
+class ChildWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ChildWindow(QWidget* parent = nullptr);
+  Timer Timer1{20};
+
+  void Open();  // enable Timer1 and show
+
+ protected:
+  virtual void OnTimer1() {}
+};
+
+using WindowFactory = std::function<ChildWindow*(QWidget* parent)>;
+
+// Windows register themselves by their form name ("Exercise1", "HelpPage3", "Hangman", ...);
+// the main window creates every registered one once.
+const std::map<QString, WindowFactory>& RegisteredWindows();
+
+struct WindowRegistrar {
+  WindowRegistrar(const QString& name, WindowFactory factory);
+};
+
+#define QUORVANE_REGISTER_WINDOW(Class, Name) \
+  static const WindowRegistrar registrar_##Class(QStringLiteral(Name), [](QWidget* p) -> ChildWindow* { return new Class(p); })

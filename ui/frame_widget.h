@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+class ChildWindow;
+class QWidget;
+
+// The main frame's services to the windows inside it.
+
+// Hides every child window and enables "Hangman" and "Wordsearch" again.
+void HideAllWindows();
+// HideAllWindows, then opens the named window (enables its Timer1 and shows it).
+// Returns false when no such window is built into the program.
+bool OpenWindow(const QString& name);
+// Shows the resting screen, as every closed exercise, game or page does.
+void ShowHomeScreen();
+ChildWindow* FindChildWindow(const QString& name);
+QWidget* MainFrameWidget();
+
+// Loads the exercise named by CurrentTitle and opens its window.
+void LoadExercise();
+// The same, 20 ms later (the main window's Timer2).
+void LoadExerciseLater();
+
+// Menu entries by object name (control + "_" + index, e.g. "MenuUser_1").
+void SetMenuEnabled(const QString& objectName, bool enabled);
+bool MenuEnabled(const QString& objectName);
+void SetMenuCaption(const QString& objectName, const QString& caption);

@@ -1,0 +1,7 @@
+#include "users/accounts.h"
+
+#include "content/program_state.h"
+
+void ReadTeacherPassword() { State().Login.TeacherPassword.clear(); }
+
+void StoreBestScore() {}

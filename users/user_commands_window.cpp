@@ -1,0 +1,3 @@
+#include "users/user_commands_window.h"
+
+void RunUserCommand(int) {}
