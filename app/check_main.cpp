@@ -8,14 +8,19 @@
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   bool partial = false;
+  bool fix = false;
   QString folder;
   for (const QString& arg : app.arguments().mid(1)) {
     if (arg == "--partial") {
       partial = true;
+    } else if (arg == "--fix-maxscore") {
+      fix = true;
     } else if (arg == "-h" || arg == "--help") {
-      std::printf("usage: quorvane-check [--partial] [PROGRAM_FOLDER]\n"
+      std::printf("usage: quorvane-check [--partial] [--fix-maxscore] [PROGRAM_FOLDER]\n"
                   "Checks the course in PROGRAM_FOLDER (default: the folder of this tool).\n"
-                  "--partial leaves out files that do not exist yet.\n");
+                  "--partial       leaves out files that do not exist yet.\n"
+                  "--fix-maxscore  first sets each MaxScore in \"Exercise List.txt\" to what its\n"
+                  "                exercise file can score.\n");
       return 0;
     } else if (folder.isEmpty()) {
       folder = arg;
@@ -28,6 +33,15 @@ int main(int argc, char** argv) {
   if (!QDir(folder).exists()) {
     std::fprintf(stderr, "quorvane-check: no folder %s\n", qPrintable(folder));
     return 2;
+  }
+  if (fix) {
+    QString error;
+    const int changed = FixMaxScores(QDir(folder).absolutePath(), &error);
+    if (changed < 0) {
+      std::fprintf(stderr, "quorvane-check: %s\n", qPrintable(error));
+      return 2;
+    }
+    std::printf("%d MaxScore value(s) changed\n", changed);
   }
   const QStringList problems = CheckCourse(QDir(folder).absolutePath(), partial);
   for (const QString& p : problems) std::printf("%s\n", qPrintable(p));

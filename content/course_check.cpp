@@ -1,6 +1,7 @@
 #include "content/course_check.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QImage>
 #include <QSet>
 
@@ -373,4 +374,37 @@ class Checker {
 
 QStringList CheckCourse(const QString& programFolder, bool partial) {
   return Checker(programFolder, partial).run();
+}
+
+int FixMaxScores(const QString& programFolder, QString* error) {
+  const QString folder = programFolder.endsWith('/') ? programFolder : programFolder + '/';
+  const QString path = folder + "Notes/Exercise List.txt";
+  ExerciseCatalog cat = ReadCatalogFile(path);
+  if (!cat.problems.isEmpty()) {
+    *error = cat.problems.first();
+    return -1;
+  }
+  int changed = 0;
+  QByteArray out;
+  for (CatalogRow& row : cat.rows) {
+    const QStringList captions = ExerciseCaptions();
+    const QString caption = row.CatalogNumber >= 1 && row.CatalogNumber <= captions.size()
+                                ? captions[row.CatalogNumber - 1] : row.CatalogTitle;
+    QByteArray bytes;
+    if (ReadFileBytes(folder + "Exercises/" + ExerciseBaseName(caption) + ".txt", &bytes)) {
+      if (auto ex = ParseExercise(bytes, caption, ExerciseFile{}, nullptr)) {
+        const int max = MaxScoreOf(*ex);
+        if (max != row.MaxScore) ++changed;
+        row.MaxScore = max;
+      }
+    }
+    out += QByteArray::number(row.CatalogNumber) + ",\"" + EncodeCp1252(row.CatalogTitle) + "\"," +
+           QByteArray::number(row.MaxScore) + "\r\n";
+  }
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit()) {
+    *error = "cannot write " + path;
+    return -1;
+  }
+  return changed;
 }

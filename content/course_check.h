@@ -21,3 +21,8 @@ QStringList CheckCourse(const QString& programFolder, bool partial);
 // What an exercise file can score at most, as the catalogue's MaxScore must say.
 struct ExerciseFile;
 int MaxScoreOf(const ExerciseFile& ex);
+
+// Sets each catalogue row's MaxScore to what its exercise file can score (rows whose file
+// is missing or unreadable keep theirs) and rewrites "Exercise List.txt". Returns how many
+// rows changed, or -1 with *error set when the catalogue cannot be read or written.
+int FixMaxScores(const QString& programFolder, QString* error);
