@@ -184,7 +184,9 @@ void MainMenuWindow::OpenGame(int number) {
 }
 
 void MainMenuWindow::HideAll() {
-  for (ChildWindow* w : children_) w->hide();
+  // Windows of their own (the notes pages) are not part of the frame and stay as they are.
+  for (ChildWindow* w : children_)
+    if (!w->isWindow()) w->hide();
   SetMenuEnabled("MenuPractice_2", true);
   SetMenuEnabled("MenuPractice_3", true);
 }
@@ -196,7 +198,8 @@ QMenu* MainMenuWindow::TopMenu(int number) const { return topMenus_.value(number
 void MainMenuWindow::placeChildren() {
   const bool maximised = isMaximized();
   const QPoint at = maximised ? QPoint((MainLeft + 120) / 15, MainTop / 15) : QPoint(0, 0);
-  for (ChildWindow* w : children_) w->move(at);
+  for (ChildWindow* w : children_)
+    if (!w->isWindow()) w->move(at);
 }
 
 void MainMenuWindow::changeEvent(QEvent* event) {
