@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "content/course_check.h"
+#include "content/fields.h"
+#include "support/test_support.h"
+
+namespace {
+
+// A course folder with the real catalogue and pictures and a few files of our own.
+class CourseCheck : public testing::Test {
+ protected:
+  void SetUp() override {
+    QByteArray cat;
+    ASSERT_TRUE(ReadFileBytes(SourceDir() + "/data/Notes/Exercise List.txt", &cat));
+    catalogue = cat;
+    dir.write("Notes/Exercise List.txt", cat);
+    for (const char* pic : {"QuestionMark.bmp", "Face1.bmp", "Face2.bmp", "Face3.bmp"}) {
+      QByteArray b;
+      ASSERT_TRUE(ReadFileBytes(SourceDir() + "/data/Graphics/" + pic, &b));
+      dir.write(QString("Graphics/") + pic, b);
+    }
+    setMaxScore(4, 2);
+    dir.write("Exercises/Simple Past Regular.txt", "1,1,Write the past.,Grammar:,2\r\nwalk,walked\r\nplay,played\r\n0\r\n");
+  }
+
+  void setMaxScore(int row, int value) {
+    QList<QByteArray> lines = catalogue.split('\n');
+    QList<QByteArray> f = lines[row - 1].split(',');
+    f.last() = QByteArray::number(value) + "\r";
+    lines[row - 1] = f.join(',');
+    catalogue = lines.join('\n');
+    dir.write("Notes/Exercise List.txt", catalogue);
+  }
+
+  QStringList check(bool partial = true) { return CheckCourse(dir.path(), partial); }
+
+  TempProgramFolder dir;
+  QByteArray catalogue;
+};
+
+TEST_F(CourseCheck, AGoodPartialCourseHasNoProblems) { EXPECT_EQ(check(), QStringList()); }
+
+TEST_F(CourseCheck, AFullCheckNamesEveryMissingFile) {
+  QStringList p = check(false);
+  EXPECT_TRUE(p.contains("Exercises/A or An.txt: the file is missing or cannot be opened"));
+  EXPECT_TRUE(p.contains("Word_lists/Sickness.txt: the file is missing or cannot be opened"));
+  EXPECT_TRUE(p.contains("Notes/Reports.txt: the file is missing or cannot be opened"));
+  EXPECT_FALSE(p.join('\n').contains("Simple Past Regular"));
+}
+
+TEST_F(CourseCheck, BrokenCopiesAreCaughtWithFileAndLine) {
+  struct {
+    const char* name;
+    const char* file;
+    QByteArray bytes;
+    const char* expected;  // a line of the report
+  } cases[] = {
+      {"wrong MaxScore", "Exercises/Simple Past Regular.txt", "1,1,i,Grammar:,1\r\nwalk,walked\r\n0\r\n",
+       "Notes/Exercise List.txt: row 4 (\"Simple Past Regular\") has MaxScore 2; the file can score 1"},
+      {"short file", "Exercises/Simple Past Regular.txt", "1,1,i,p,2\r\nwalk,walked\r\n",
+       "Exercises/Simple Past Regular.txt:3: the file ends too early"},
+      {"left-over fields", "Exercises/Simple Past Regular.txt", "1,1,i,p,2\r\na,b\r\nc,d\r\n0\r\ne,f\r\n",
+       "Exercises/Simple Past Regular.txt: 2 fields are left over after what the file's counts say"},
+      {"forced type", "Exercises/Present Simple.txt", "3,0,i,p,1\r\nq,a,b\r\n",
+       "Exercises/Present Simple.txt: type 3 cannot run \"Present Simple\"; its rules need type 7"},
+      {"help page the type has not", "Exercises/Relative Pronouns.txt", "13,1,i,p,1\r\na,b,c,d,\r\n",
+       "Exercises/Relative Pronouns.txt: HelpKind 1 has no Help page in a type-13 exercise"},
+      {"UTF-8 text", "Exercises/Simple Past Regular.txt", "1,1,i,p,2\r\ncaf\xC3\xA9,x\r\nb,c\r\n0\r\n",
+       "Exercises/Simple Past Regular.txt:2: the text looks like UTF-8; save the file as Windows-1252"},
+      {"reading marker missing", "Exercises/Alligators.txt", "21,0,i,p,1,9,0,x\r\nno markers\r\n" + QByteArray("a,b,c,d\r\n").repeated(9),
+       "Exercises/Alligators.txt: the text has no gap marker \"1....(\""},
+      {"notes file of the wrong size", "Notes/Simple Past Irregular.txt", "go,went,gone\r\n",
+       "Notes/Simple Past Irregular.txt: it must hold 150 rows of 3 fields; it holds 3 fields"},
+      {"word list too small", "Word_lists/Trees.txt", "3\r\noak,ash,elm\r\n",
+       "Word_lists/Trees.txt: the word search needs 20 different entries; there are 3"},
+      {"word list entry without a letter", "Word_lists/Birds.txt", "21\r\n" + QByteArray("--,").repeated(1) + "a1,a2,a3,a4,a5,a6,a7,a8,a9,b1,b2,b3,b4,b5,b6,b7,b8,b9,c1,c2\r\n",
+       "Word_lists/Birds.txt: entry 1 has no letter"},
+      {"essay topics short", "Notes/Letters.txt", "3\r\nOne\r\n", "Notes/Letters.txt:3: the file ends too early"},
+      {"broken picture", "Graphics/Face1.bmp", "not a picture", "Graphics/Face1.bmp: the picture cannot be loaded"},
+  };
+  for (const auto& c : cases) {
+    dir.write(c.file, c.bytes);
+    if (QString(c.file) == "Notes/Simple Past Irregular.txt")
+      dir.write("Exercises/Simple Past Irregular.txt", "1,2,Simple Past Irregular,i,p,1\r\ngo,went\r\n0\r\n");
+    const QStringList p = check();
+    EXPECT_TRUE(p.contains(QString::fromLatin1(c.expected))) << c.name << ":\n" << p.join('\n').toStdString();
+    SetUp();  // back to the good course for the next case
+    QFile::remove(dir.path() + c.file);
+    dir.write("Exercises/Simple Past Regular.txt", "1,1,Write the past.,Grammar:,2\r\nwalk,walked\r\nplay,played\r\n0\r\n");
+  }
+}
+
+TEST_F(CourseCheck, CatalogueRowsMustFollowTheMenu) {
+  QByteArray bad = catalogue;
+  bad.replace("27,\"A or The ?\"", "27,\"A or The\"");
+  bad.replace("\r\n2,\"Present Continuous\"", "\r\n3,\"Present Continuous\"");
+  dir.write("Notes/Exercise List.txt", bad);
+  const QStringList p = check();
+  EXPECT_TRUE(p.contains("Notes/Exercise List.txt: row 27 is titled \"A or The\"; the menu entry needs \"A or The ?\""))
+      << p.join('\n').toStdString();
+  EXPECT_TRUE(p.contains("Notes/Exercise List.txt: row 2 has the number 3; it must be 2"));
+}
+
+TEST_F(CourseCheck, FixMaxScoreWritesWhatTheFilesCanScore) {
+  setMaxScore(4, 99);
+  QString error;
+  EXPECT_EQ(FixMaxScores(dir.path(), &error), 1);
+  EXPECT_EQ(check(), QStringList());
+  QByteArray after;
+  ASSERT_TRUE(ReadFileBytes(dir.path() + "Notes/Exercise List.txt", &after));
+  setMaxScore(4, 2);
+  EXPECT_EQ(after, catalogue) << "only that number changes, CRLF kept";
+}
+
+}  // namespace

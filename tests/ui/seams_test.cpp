@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <vector>
+
+#include "ui/random.h"
+#include "ui/timer.h"
+
+namespace {
+
+TEST(Timers, ManualClockFiresInTimeOrderAndRepeatsWhileEnabled) {
+  UseManualTimers(true);
+  std::vector<QString> fired;
+  Timer oneShot(50), repeating(20);
+  QObject::connect(&oneShot, &Timer::timeout, [&] {
+    oneShot.setEnabled(false);  // one-shot handlers disable themselves first
+    fired.push_back("once");
+  });
+  QObject::connect(&repeating, &Timer::timeout, [&] { fired.push_back("tick"); });
+  oneShot.setEnabled(true);
+  repeating.setEnabled(true);
+  AdvanceTimers(19);
+  EXPECT_TRUE(fired.empty());
+  AdvanceTimers(41);  // now at 60 ms
+  EXPECT_EQ(fired, (std::vector<QString>{"tick", "tick", "once", "tick"}));
+  repeating.setEnabled(false);
+  AdvanceTimers(1000);
+  EXPECT_EQ(fired.size(), 4u);
+}
+
+TEST(Timers, EnablingAgainStartsAFreshCountdownAndIdleRunStops) {
+  UseManualTimers(true);
+  int n = 0;
+  Timer t(100);
+  QObject::connect(&t, &Timer::timeout, [&] {
+    t.setEnabled(false);
+    if (++n < 3) t.setEnabled(true);  // a chain of one-shots, as the windows build them
+  });
+  t.setEnabled(true);
+  AdvanceTimers(60);
+  t.setEnabled(false);
+  t.setEnabled(true);
+  AdvanceTimers(60);
+  EXPECT_EQ(n, 0) << "the restart put the tick at 160 ms";
+  RunTimersUntilIdle();
+  EXPECT_EQ(n, 3);
+}
+
+TEST(Random, PinnedSeedsRepeatAndStayInRange) {
+  SeedRandom(7);
+  std::vector<int> first;
+  for (int i = 0; i < 200; ++i) first.push_back(RandomInt(6));
+  SeedRandom(7);
+  Randomize();  // ignored while a seed is pinned
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(RandomInt(6), first[i]);
+  for (int v : first) EXPECT_TRUE(v >= 0 && v < 6);
+  for (int i = 0; i < 1000; ++i) {
+    double r = Rnd();
+    EXPECT_TRUE(r >= 0.0 && r < 1.0);
+  }
+  EXPECT_EQ(RandomInt(0), 0);
+}
+
+}  // namespace
