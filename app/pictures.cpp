@@ -159,6 +159,6 @@ QImage StartPicture(QSize size) {
   }
   p.setPen(kNavy);
   p.setFont(font("Verdana", 11, true));
-  p.drawText(QRect(0, y + 6, w, 30), Qt::AlignCenter, "Where to begin? Try Grammar > Verbs > Present Tenses.");
+  p.drawText(QRect(0, y + 6, w, 30), Qt::AlignCenter, "Where to begin? Try Vocabulary > Nouns > Nouns from Verbs 1, or a game of Hangman.");
   return img;
 }
