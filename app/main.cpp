@@ -27,11 +27,9 @@ int main(int argc, char** argv) {
   start.OpenMainWindow = [&menu, &s] {
     menu.LoadMainWindow();
     menu.Timer1.setEnabled(true);
-    if (!s.Catalog.problems.isEmpty()) {
+    if (const QString notice = CatalogProblemMessage(s.Catalog); !notice.isEmpty()) {
       Beep();
-      ShowMessage(QStringLiteral("The course catalogue could not be read completely:") + kNewLine +
-                  s.Catalog.problems.join(kNewLine) + kNewLine + kNewLine +
-                  QStringLiteral("Quorvane runs with the %1 exercises it could read.").arg(s.Catalog.rows.size()));
+      ShowMessage(notice);
     }
   };
   start.Timer1.setEnabled(true);

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "content/fields.h"
+#include "ui/message.h"
 
 int ExerciseCatalog::Lookup(const QString& title, int previous) const {
   const QString phrasal = QStringLiteral("Phrasal Verbs (") + title + u')';
@@ -44,4 +45,12 @@ ExerciseCatalog ReadCatalogFile(const QString& path) {
     cat.problems << QStringLiteral("%1:%2: %3").arg(name).arg(e.line).arg(e.message);
   }
   return cat;
+}
+
+QString CatalogProblemMessage(const ExerciseCatalog& catalog) {
+  if (catalog.problems.isEmpty()) return {};
+  return QStringLiteral("The course catalogue could not be read completely:") + kNewLine +
+         catalog.problems.join(kNewLine) + kNewLine + kNewLine +
+         QStringLiteral("Quorvane runs with the %1 exercises it could read; the best scores of the "
+                        "others cannot be kept.").arg(catalog.rows.size());
 }

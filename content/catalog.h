@@ -24,3 +24,6 @@ struct ExerciseCatalog {
 };
 
 ExerciseCatalog ReadCatalogFile(const QString& path);
+
+// The start-up notice for a catalogue that could not be read whole; empty when it was.
+QString CatalogProblemMessage(const ExerciseCatalog& catalog);

@@ -5,6 +5,7 @@
 
 #include "app/menu_tree.h"
 #include "app/menu_window.h"
+#include "app/screens_window.h"
 #include "content/program_state.h"
 #include "support/test_support.h"
 #include "ui/child_window_widget.h"
@@ -78,6 +79,21 @@ class MenuTest : public QObject {
     QCOMPARE(ExerciseCaptions().value(49), QString("Up and Down"));
     QCOMPARE(CatalogTitleFor("Up and Down"), QString("Phrasal Verbs (Up and Down)"));
     QCOMPARE(ExerciseCaptions().last(), QString("Miscellaneous"));
+  }
+
+  void splashChainOpensTheMainWindowOnce() {
+    StartWindow start;
+    int opened = 0;
+    start.OpenMainWindow = [&] { ++opened; };
+    start.Timer1.setEnabled(true);
+    start.show();
+    AdvanceTimers(69);
+    QCOMPARE(opened, 0);
+    AdvanceTimers(1);
+    QCOMPARE(opened, 1);
+    QVERIFY(!start.isVisible());
+    RunTimersUntilIdle();
+    QCOMPARE(opened, 1);
   }
 
   void startScreenComesOverTheHomeScreen() {

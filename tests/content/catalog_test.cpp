@@ -44,6 +44,9 @@ TEST(Catalog, MissingAndShortFilesAreReportedWithTheRowsRead) {
   EXPECT_EQ(shortOne.rows.size(), 40u);
   ASSERT_EQ(shortOne.problems.size(), 1);
   EXPECT_TRUE(shortOne.problems[0].contains("only 40 of the 130 rows")) << shortOne.problems[0].toStdString();
+  const QString notice = CatalogProblemMessage(shortOne);
+  EXPECT_TRUE(notice.contains("Exercise List.txt:41: only 40 of the 130 rows are there")) << notice.toStdString();
+  EXPECT_TRUE(notice.contains("runs with the 40 exercises"));
 
   dir.write("Notes/Exercise List.txt", Rows(5) + "6,\"Six\",many\r\n");
   ExerciseCatalog bad = ReadCatalogFile(dir.path() + "Notes/Exercise List.txt");
