@@ -1,6 +1,7 @@
 #include "app/message_dialog.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 
@@ -36,6 +37,13 @@ void MessageDialog::Show(const QString& text) {
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   Label1->setText(shown);
+  // Keep the designed size for short notices; grow for long ones so nothing is cut off.
+  const int labelWidth = Px(4080) - Px(120);
+  const int textHeight = std::max(Px(1215), Label1->heightForWidth(labelWidth));
+  Label1->setGeometry(Px(60), Px(240), labelWidth, textHeight);
+  const int buttonTop = Px(240) + textHeight + Px(165);
+  ComOK->move(ComOK->x(), buttonTop);
+  setFixedSize(Px(4080), std::max(Px(2370), buttonTop + ComOK->height() + Px(240)));
   if (QWidget* owner = parentWidget(); owner && owner->isVisible()) {
     QPoint c = owner->geometry().center();
     move(c.x() - width() / 2, c.y() - height() / 2);
