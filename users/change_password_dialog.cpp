@@ -14,7 +14,7 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget* parent)
   Command1 = AddButton(QStringLiteral("Command1"), QStringLiteral("OK"), 1080, 2880);
   Command2 = AddButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), 2625, 2880);
   Command1->setEnabled(false);
-  connect(Command1, &QPushButton::clicked, this, &ChangePasswordDialog::Ok);
+  connect(Command1, &QPushButton::clicked, this, &UserDialog::RunOk);
   connect(Command2, &QPushButton::clicked, this, &ChangePasswordDialog::Cancel);
 }
 

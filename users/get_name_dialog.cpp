@@ -12,7 +12,7 @@ GetNameDialog::GetNameDialog(QWidget* parent) : UserDialog(parent, QStringLitera
   Command2 = AddButton(QStringLiteral("Command2"), QStringLiteral("New User"), 1950, 2520);
   Command3 = AddButton(QStringLiteral("Command3"), QStringLiteral("Cancel"), 3540, 2520);
   Command1->setEnabled(false);
-  connect(Command1, &QPushButton::clicked, this, &GetNameDialog::Ok);
+  connect(Command1, &QPushButton::clicked, this, &UserDialog::RunOk);
   connect(Command2, &QPushButton::clicked, this, &GetNameDialog::NewUser);
   connect(Command3, &QPushButton::clicked, this, &GetNameDialog::Cancel);
 }

@@ -15,7 +15,7 @@ NewUserFormDialog::NewUserFormDialog(QWidget* parent)
   Command1 = AddButton(QStringLiteral("Command1"), QStringLiteral("OK"), 1080, 2880);
   Command2 = AddButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), 2625, 2880);
   Command1->setEnabled(false);
-  connect(Command1, &QPushButton::clicked, this, &NewUserFormDialog::Ok);
+  connect(Command1, &QPushButton::clicked, this, &UserDialog::RunOk);
   connect(Command2, &QPushButton::clicked, this, &NewUserFormDialog::Cancel);
 }
 

@@ -98,7 +98,7 @@ bool UserDialog::eventFilter(QObject* watched, QEvent* event) {
   } else if (i + 1 < fields_.size()) {
     fields_[i + 1]->setFocus();
   } else {
-    Ok();  // also when "OK" is disabled because an earlier field is empty
+    RunOk();  // also when "OK" is disabled because an earlier field is empty
   }
   return true;
 }
@@ -113,6 +113,11 @@ void UserDialog::Open() {
 void UserDialog::OpenModal() {
   Timer1.setEnabled(true);
   exec();
+}
+
+void UserDialog::RunOk() {
+  Ok();
+  if (isVisible()) activateWindow();
 }
 
 void UserDialog::reject() { Cancel(); }

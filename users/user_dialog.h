@@ -22,6 +22,9 @@ class UserDialog : public QDialog {
 
   virtual void Ok() = 0;
   virtual void Cancel() = 0;
+  // "OK" as the button and the Enter key run it: a message box may have taken the
+  // keyboard, so a dialog left open takes it back.
+  void RunOk();
 
  protected:
   UserDialog(QWidget* parent, const QString& name, int widthTwips, int heightTwips, double labelPoints);
