@@ -8,13 +8,10 @@
 GetNameDialog::GetNameDialog(QWidget* parent) : UserDialog(parent, QStringLiteral("GetName"), 5115, 3540, 11.25) {
   Text1 = AddField(QStringLiteral("Text1"), QStringLiteral("User name:"), false, 300);
   Text2 = AddField(QStringLiteral("Text2"), QStringLiteral("Password:"), true, 1200);
-  Command1 = AddButton(QStringLiteral("Command1"), QStringLiteral("OK"), 360, 2520);
+  AddOkButton(360, 2520);
   Command2 = AddButton(QStringLiteral("Command2"), QStringLiteral("New User"), 1950, 2520);
-  Command3 = AddButton(QStringLiteral("Command3"), QStringLiteral("Cancel"), 3540, 2520);
-  Command1->setEnabled(false);
-  connect(Command1, &QPushButton::clicked, this, &UserDialog::RunOk);
+  Command3 = AddCancelButton(QStringLiteral("Command3"), 3540, 2520);
   connect(Command2, &QPushButton::clicked, this, &GetNameDialog::NewUser);
-  connect(Command3, &QPushButton::clicked, this, &GetNameDialog::Cancel);
 }
 
 void GetNameDialog::OnTimer1() {

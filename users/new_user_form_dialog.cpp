@@ -12,11 +12,8 @@ NewUserFormDialog::NewUserFormDialog(QWidget* parent)
   Text1 = AddField(QStringLiteral("Text1"), QStringLiteral("User name:"), false, 240);
   Text2 = AddField(QStringLiteral("Text2"), QStringLiteral("Password:"), true, 1020);
   Text3 = AddField(QStringLiteral("Text3"), QStringLiteral("Re-enter password:"), true, 1800);
-  Command1 = AddButton(QStringLiteral("Command1"), QStringLiteral("OK"), 1080, 2880);
-  Command2 = AddButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), 2625, 2880);
-  Command1->setEnabled(false);
-  connect(Command1, &QPushButton::clicked, this, &UserDialog::RunOk);
-  connect(Command2, &QPushButton::clicked, this, &NewUserFormDialog::Cancel);
+  AddOkButton(1080, 2880);
+  Command2 = AddCancelButton(QStringLiteral("Command2"), 2625, 2880);
 }
 
 void NewUserFormDialog::OnTimer1() {

@@ -72,6 +72,18 @@ QPushButton* UserDialog::AddButton(const QString& name, const QString& caption, 
   return button;
 }
 
+void UserDialog::AddOkButton(int leftTwips, int topTwips) {
+  Command1 = AddButton(QStringLiteral("Command1"), QStringLiteral("OK"), leftTwips, topTwips);
+  Command1->setEnabled(false);
+  connect(Command1, &QPushButton::clicked, this, &UserDialog::RunOk);
+}
+
+QPushButton* UserDialog::AddCancelButton(const QString& name, int leftTwips, int topTwips) {
+  QPushButton* button = AddButton(name, QStringLiteral("Cancel"), leftTwips, topTwips);
+  connect(button, &QPushButton::clicked, this, &UserDialog::Cancel);
+  return button;
+}
+
 void UserDialog::ClearFields() {
   for (QLineEdit* f : fields_) f->clear();
 }

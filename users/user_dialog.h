@@ -31,6 +31,9 @@ class UserDialog : public QDialog {
   // A label with its field in a white box below it; fields are taken in the order added.
   QLineEdit* AddField(const QString& name, const QString& label, bool password, int topTwips);
   QPushButton* AddButton(const QString& name, const QString& caption, int leftTwips, int topTwips);
+  // Command1 "OK" (disabled until every field is filled) and a "Cancel" button.
+  void AddOkButton(int leftTwips, int topTwips);
+  QPushButton* AddCancelButton(const QString& name, int leftTwips, int topTwips);
   void ClearFields();
   void ClearAndHide();  // empties every field, disables "OK" and hides
   virtual void OnTimer1() = 0;
