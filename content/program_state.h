@@ -13,6 +13,7 @@ struct LoginState {
   QString FileKey;
   QString UserPassword;
   QString TeacherPassword;
+  QString MasterPassword;  // from the settings file; empty: switched off
   bool RecordSaved = false;
 };
 

@@ -1,7 +1,177 @@
 #include "users/accounts.h"
 
+#include <QFile>
+#include <QSaveFile>
+
+#include "content/fields.h"
 #include "content/program_state.h"
+#include "ui/message.h"
+#include "users/settings.h"
+#include "users/user_file.h"
 
-void ReadTeacherPassword() { State().Login.TeacherPassword.clear(); }
+namespace {
+const QString kTeacherKey = QStringLiteral("teacher");
 
-void StoreBestScore() {}
+// An empty password (no teacher file, master switched off) opens nothing.
+bool Opens(const QString& typed, const QString& password) { return !typed.isEmpty() && typed == password; }
+
+void Refuse(const QString& message) {
+  Beep();
+  ShowMessage(message);
+}
+
+// Catalogue numbers whose exercises keep the whole run's score; the others keep the last
+// page's (the reading texts, cloze texts, error-correction and word-formation texts, letters).
+bool KeepsTotalScore(int n) {
+  return (n >= 0 && n <= 64) || n == 90 || n == 91 || n == 97 || n == 98 || (n >= 102 && n <= 110) ||
+         (n >= 117 && n <= 130);
+}
+}  // namespace
+
+void ReadTeacherPassword() {
+  LoginState& login = State().Login;
+  QByteArray bytes;
+  std::optional<QString> password;
+  if (ReadFileBytes(UserFilePath(kTeacherKey), &bytes)) password = PasswordOfUserFile(bytes);
+  login.TeacherPassword = password.value_or(QString());
+  login.MasterPassword = ReadMasterPassword(State().ProgramFolder);
+}
+
+LoginResult ReadUserFile(const QString& typedPassword) {
+  ProgramState& s = State();
+  LoginState& login = s.Login;
+  const QString typedName = login.UserName;
+  login.UserName.clear();
+  QByteArray bytes;
+  if (login.FileKey.isEmpty() || !ReadFileBytes(UserFilePath(login.FileKey), &bytes)) {
+    Refuse(kNewLine + QStringLiteral("User doesn't exist."));
+    return LoginResult::NoSuchUser;
+  }
+  QString problem;
+  const std::optional<UserFile> file = ParseUserFile(bytes, &problem);
+  const std::optional<QString> stored = file ? std::optional<QString>(file->Password) : PasswordOfUserFile(bytes);
+  if (stored && !Opens(typedPassword, *stored) && !Opens(typedPassword, login.TeacherPassword) &&
+      !Opens(typedPassword, login.MasterPassword)) {
+    Refuse(QStringLiteral("Incorrect password"));
+    return LoginResult::WrongPassword;
+  }
+  if (!file) {
+    Refuse(QStringLiteral("The record of \"%1\" cannot be read (%2). Ask your teacher to look at the file.")
+               .arg(typedName, problem));
+    return LoginResult::Unreadable;
+  }
+  login.UserPassword = file->Password;
+  login.UserName = file->Name;
+  for (int n = 1; n < kWorkRecordSlots; ++n) s.WorkRecord[n] = file->Scores[n];
+  return LoginResult::LoginOk;
+}
+
+void SaveUserFile() {
+  ProgramState& s = State();
+  LoginState& login = s.Login;
+  if (login.RecordSaved || login.UserName.isEmpty()) return;
+  UserFile file;
+  file.Password = login.UserPassword;
+  file.Name = login.UserName;
+  file.Scores = s.WorkRecord;
+  const QByteArray bytes = UserFileBytes(file, DrawFiller());
+  // Written beside the old file and renamed over it, so a failure leaves the old record.
+  // Unbuffered, because a buffered write cut short by a full disk is still committed.
+  QSaveFile out(UserFilePath(login.FileKey));
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size() ||
+      !out.commit()) {
+    ShowMessage(QStringLiteral("Cannot write to CD-ROM.") + kNewLine + kNewLine +
+                QStringLiteral("Copy the contents of the disk to a") + kNewLine +
+                QStringLiteral("hard drive or USB drive."));
+    login.UserName.clear();
+    return;
+  }
+  if (login.FileKey == kTeacherKey) login.TeacherPassword = login.UserPassword;
+  login.RecordSaved = true;
+}
+
+void StoreBestScore() {
+  ProgramState& s = State();
+  if (!s.LoggedIn()) return;
+  const int n = s.CurrentExerciseNumber;
+  if (n >= 0 && n < kWorkRecordSlots) {
+    const std::int16_t score = KeepsTotalScore(n) ? s.TotalScore : s.PageScore;
+    if (s.WorkRecord[n] < score) s.WorkRecord[n] = score;
+  }
+  SaveUserFile();
+}
+
+LoginResult LogIn(const QString& typedName, const QString& typedPassword) {
+  ProgramState& s = State();
+  const QString name = TrimSpaces(typedName);
+  s.Login.UserName.clear();
+  // An empty name is simply nobody's; a name that cannot be a file name is said so.
+  if (const QString problem = name.isEmpty() ? QString() : UserNameProblem(name); !problem.isEmpty()) {
+    Refuse(problem);
+    return LoginResult::BadName;
+  }
+  s.Login.UserName = name;
+  s.Login.FileKey = FileKeyOf(name);
+  s.WorkRecord.fill(-1);
+  return ReadUserFile(typedPassword);
+}
+
+NewUserResult CreateUser(const QString& typedName, const QString& password, const QString& reentered) {
+  ProgramState& s = State();
+  LoginState& login = s.Login;
+  if (reentered != password) {
+    Refuse(QStringLiteral("Passwords don't match"));
+    return NewUserResult::PasswordsDiffer;
+  }
+  const QString name = TrimSpaces(typedName);
+  login.UserName.clear();
+  if (name.isEmpty()) return NewUserResult::NotCreated;
+  if (const QString problem = UserNameProblem(name); !problem.isEmpty()) {
+    Refuse(problem);
+    return NewUserResult::BadName;
+  }
+  if (const QString problem = PasswordProblem(password); !problem.isEmpty()) {
+    Refuse(problem);
+    return NewUserResult::BadPassword;
+  }
+  if (QFile(UserFilePath(FileKeyOf(name))).open(QIODevice::ReadOnly)) {
+    Refuse(QStringLiteral("User name already in use"));
+    return NewUserResult::NameTaken;
+  }
+  s.WorkRecord.fill(-1);
+  login.UserName = name;
+  login.UserPassword = password;
+  login.FileKey = FileKeyOf(name);
+  // The new file is written even if something was saved since the dialog opened.
+  login.RecordSaved = false;
+  SaveUserFile();
+  return s.LoggedIn() ? NewUserResult::Created : NewUserResult::NotCreated;
+}
+
+PasswordChange ChangeUserPassword(const QString& present, const QString& password, const QString& reentered) {
+  LoginState& login = State().Login;
+  if (!State().LoggedIn() || present != login.UserPassword) {
+    Refuse(QStringLiteral("Present password incorrect"));
+    return PasswordChange::PresentWrong;
+  }
+  if (reentered != password) {
+    Refuse(QStringLiteral("New passwords don't match"));
+    return PasswordChange::NewDiffer;
+  }
+  if (const QString problem = PasswordProblem(password); !problem.isEmpty()) {
+    Refuse(problem);
+    return PasswordChange::BadPassword;
+  }
+  login.UserPassword = password;
+  // The dialog is not modal: a menu opened meanwhile may have saved, and the new password
+  // must still reach the file.
+  login.RecordSaved = false;
+  SaveUserFile();
+  return PasswordChange::Changed;
+}
+
+void LogOut() {
+  LoginState& login = State().Login;
+  login.UserName.clear();
+  login.UserPassword.clear();
+}

@@ -1,0 +1,145 @@
+#include "users/user_file.h"
+
+#include <QDir>
+
+#include "content/fields.h"
+#include "ui/message.h"
+#include "ui/random.h"
+
+namespace {
+// Each password byte moves by this much: down at odd positions, up at even ones.
+constexpr int kShift = 3;
+
+QString Shift(const QString& text, int direction) {
+  QByteArray bytes = EncodeCp1252(text);
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const int step = (i % 2 == 0) ? -kShift : kShift;  // i = 0 is position 1
+    bytes[i] = static_cast<char>((static_cast<unsigned char>(bytes[i]) + direction * step) & 0xFF);
+  }
+  return DecodeCp1252(bytes);
+}
+
+// A field the field syntax would split or strip is written in quotes.
+QString FieldText(const QString& text) {
+  const bool needsQuotes = text.contains(u',') || text.contains(u'\r') || text.contains(u'\n') ||
+                           text.startsWith(u'"') || text.startsWith(u' ') || text.startsWith(u'\t');
+  return needsQuotes ? u'"' + text + u'"' : text;
+}
+
+bool IsControl(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0); }
+
+QString CharacterProblem(const QString& text, const QString& what) {
+  for (QChar c : text) {
+    if (IsControl(c)) return QStringLiteral("A %1 cannot hold control characters.").arg(what);
+    if (!CanEncodeCp1252(QString(c)))
+      return QStringLiteral("The character \"%1\" cannot be used in a %2.").arg(c).arg(what);
+  }
+  return {};
+}
+}  // namespace
+
+QString DrawFiller() {
+  QString filler;
+  while (filler.size() < 2 * kFillerLength) {
+    const int code = RandomInt(75) + 48;
+    if (code < 91 || code > 96) filler += QChar(code);
+  }
+  return filler;
+}
+
+QString PasswordLine(const QString& password, const QString& filler) {
+  return FieldText(filler.left(kFillerLength) + Shift(password, 1) + filler.mid(kFillerLength));
+}
+
+std::optional<QString> UnscramblePassword(const QString& field) {
+  if (field.size() < 2 * kFillerLength) return std::nullopt;
+  return Shift(field.mid(kFillerLength, field.size() - 2 * kFillerLength), -1);
+}
+
+QByteArray UserFileBytes(const UserFile& file, const QString& filler) {
+  QString text = PasswordLine(file.Password, filler) + kNewLine + FieldText(file.Name) + kNewLine;
+  for (int n = 1; n < kWorkRecordSlots; ++n) text += QString::number(file.Scores[n]) + kNewLine;
+  return EncodeCp1252(text);
+}
+
+std::optional<UserFile> ParseUserFile(const QByteArray& bytes, QString* problem) {
+  FieldReader in(bytes);
+  UserFile file;
+  try {
+    std::optional<QString> password = UnscramblePassword(in.readText());
+    if (!password) throw FieldError(in.line(), QStringLiteral("the password line is too short"));
+    file.Password = *password;
+    file.Name = in.readText();
+    if (TrimSpaces(file.Name).isEmpty()) throw FieldError(in.line(), QStringLiteral("the name is empty"));
+    for (int n = 1; n < kWorkRecordSlots; ++n) file.Scores[n] = static_cast<std::int16_t>(in.readInt(-1, 32767));
+  } catch (const FieldError& e) {
+    if (problem) *problem = QStringLiteral("line %1: %2").arg(e.line).arg(e.message);
+    return std::nullopt;
+  }
+  return file;
+}
+
+std::optional<QString> PasswordOfUserFile(const QByteArray& bytes) {
+  FieldReader in(bytes);
+  if (in.atEnd()) return std::nullopt;
+  try {
+    return UnscramblePassword(in.readText());
+  } catch (const FieldError&) {
+    return std::nullopt;
+  }
+}
+
+QString TrimSpaces(const QString& name) {
+  qsizetype from = 0, to = name.size();
+  while (from < to && name[from] == u' ') ++from;
+  while (to > from && name[to - 1] == u' ') --to;
+  return name.mid(from, to - from);
+}
+
+QString FileKeyOf(const QString& name) {
+  QString key = name;
+  for (QChar& c : key)
+    if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
+  return key;
+}
+
+QString UserNameProblem(const QString& name) {
+  if (name.size() > kMaxUserNameLength)
+    return QStringLiteral("A user name can have at most %1 characters.").arg(kMaxUserNameLength);
+  if (QString p = CharacterProblem(name, QStringLiteral("user name")); !p.isEmpty()) return p;
+  // Not allowed in file names on Windows; the comma and the quote also break the field.
+  const QString forbidden = QStringLiteral("\\/:*?\"<>|,");
+  for (QChar c : name)
+    if (forbidden.contains(c))
+      return QStringLiteral("A user name cannot hold any of these characters:") + kNewLine +
+             QStringLiteral("\\ / : * ? \" < > | ,");
+  if (name.startsWith(u'.')) return QStringLiteral("A user name cannot begin with a dot.");
+  if (name.endsWith(u'.')) return QStringLiteral("A user name cannot end with a dot.");
+  // Windows keeps these names for devices, with any extension.
+  static const QStringList devices = [] {
+    QStringList d{"CON", "PRN", "AUX", "NUL"};
+    for (int i = 1; i <= 9; ++i) d << QStringLiteral("COM%1").arg(i) << QStringLiteral("LPT%1").arg(i);
+    return d;
+  }();
+  const QString base = TrimSpaces(name.section(u'.', 0, 0));
+  if (devices.contains(base, Qt::CaseInsensitive))
+    return QStringLiteral("\"%1\" is a name the system keeps for itself. Please choose another one.").arg(name);
+  return {};
+}
+
+QString PasswordProblem(const QString& password) {
+  if (QString p = CharacterProblem(password, QStringLiteral("password")); !p.isEmpty()) return p;
+  // Scrambled at an odd position, "%" becomes a double quote, which a quoted line cannot hold.
+  if (password.contains(u'%')) return QStringLiteral("The character \"%\" cannot be used in a password.");
+  return {};
+}
+
+QString UserFilePath(const QString& fileKey) {
+  const QString folder = State().UsersFolder;
+  const QString wanted = fileKey + QStringLiteral(".txt");
+  const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  if (names.contains(wanted)) return folder + wanted;
+  for (const QString& n : names)
+    if (n.compare(wanted, Qt::CaseInsensitive) == 0) return folder + n;
+  return folder + wanted;
+}
