@@ -157,8 +157,8 @@ ExerciseWindow::ExerciseWindow(QWidget* parent, int pageSize) : ChildWindow(pare
   const int panelTop = (kBackgroundHeight - kPanelHeight) / 2;
   auto panel = [&](const char* name) {
     QFrame* p = Box(Background, name, kCyan, TwipRect(panelLeft, panelTop, kPanelWidth, kPanelHeight));
-    p->setFrameShape(QFrame::Box);
-    p->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid #3D4D7F; }").arg(name));
+    p->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid #3D4D7F; }")
+                         .arg(QLatin1String(name), kCyan.name()));
     p->hide();
     return p;
   };

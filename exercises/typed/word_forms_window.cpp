@@ -9,6 +9,9 @@
 #include "ui/twips.h"
 
 namespace {
+// Answer boxes, in twips inside the strip: a word, or one letter centred in the same place.
+constexpr int kBoxLeft = 3360, kBoxWidth = 2040, kLetterWidth = 600;
+
 class Exercise1 : public ExerciseWindow {
  public:
   explicit Exercise1(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(1)) {
@@ -22,7 +25,7 @@ class Exercise1 : public ExerciseWindow {
       f.setPointSizeF(9.75);
       prompt->setFont(f);
       Label2[i] = prompt;
-      AddAnswerBox(i, 3360, 2040);
+      AddAnswerBox(i, kBoxLeft, kBoxWidth);
       AddOkButton(i, 5460);
     }
   }
@@ -42,6 +45,9 @@ class Exercise1 : public ExerciseWindow {
     Label2[slot]->setText(ItemText(item, 1));
     QLineEdit* box = Text1[slot];
     box->clear();
+    const QRect place = box->geometry();
+    const int width = Px(FindLetter() ? kLetterWidth : kBoxWidth);
+    box->setGeometry(Px(kBoxLeft) + (Px(kBoxWidth) - width) / 2, place.y(), width, place.height());
     box->setAlignment(FindLetter() ? Qt::AlignCenter : Qt::AlignLeft);
     box->setMaxLength(FindLetter() ? 1 : 32767);
     box->setEnabled(true);
@@ -77,6 +83,12 @@ class Exercise1 : public ExerciseWindow {
       Text1[slot]->setText(Item(slot, 2));
     }
     ExerciseWindow::ShowAnswer(slot);
+  }
+
+  void FocusSlot(int slot) override {
+    ExerciseWindow::FocusSlot(slot);
+    // The one-letter box is full after a wrong try: the next letter typed replaces it.
+    if (FindLetter()) Text1[slot]->selectAll();
   }
 
   bool ShowsThirdNotesColumn() const override { return WordFormsNotesShowThirdColumn(RunTitle()); }

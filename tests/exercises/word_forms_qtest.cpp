@@ -230,15 +230,21 @@ class WordFormsWindowTest : public QObject {
     QCOMPARE(prompt(balloon)->text(), QString("bassoon"));
     QVERIFY(control<QLabel>(QStringLiteral("IconBox_%1").arg(balloon))->pixmap().isNull());
 
-    QTest::keyClick(box(elephant), Qt::Key_P, Qt::ShiftModifier);
+    // A wrong letter stays selected, so the next one typed replaces it.
+    QTest::keyClick(box(elephant), Qt::Key_A, Qt::ShiftModifier);
     enter(elephant);
-    QCOMPARE(mark(elephant), QString("Face2.bmp"));
+    QCOMPARE(mark(elephant), QString("Face3.bmp"));
+    QCOMPARE(prompt(elephant)->text(), QString("ele_hant"));
+    QTest::keyClick(box(elephant), Qt::Key_P);
+    QCOMPARE(box(elephant)->text(), QString("p"));
+    enter(elephant);
+    QCOMPARE(mark(elephant), QString("Face1.bmp"));
     QCOMPARE(prompt(elephant)->text(), QString("elephant"));
 
     clickMark(castle);
     QCOMPARE(prompt(castle)->text(), QString("castle"));
     QCOMPARE(box(castle)->text(), QString("s"));
-    QCOMPARE(text("FinalScoreLine"), QString("You scored 2 out of 3"));
+    QCOMPARE(text("FinalScoreLine"), QString("You scored 1 out of 3"));
     QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
     QVERIFY(!window()->isVisible());
   }
