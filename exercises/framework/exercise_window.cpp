@@ -200,17 +200,26 @@ QLineEdit* ExerciseWindow::AddAnswerBox(int slot, int left, int width) {
   // Borderless as the design has it; a hairline underneath shows where to type.
   box->setStyleSheet("QLineEdit { border: none; border-bottom: 1px solid #8C98BC; background: white; }"
                      "QLineEdit:disabled { color: #404040; border-bottom: 1px solid #D0D0D0; }");
+  WireAnswerBox(box, slot);
+  Text1[slot] = box;
+  return box;
+}
+
+void ExerciseWindow::WireAnswerBox(QLineEdit* box, int slot) {
   box->setProperty("slot", slot);
   box->installEventFilter(this);
   connect(box, &QLineEdit::textChanged, this, [this, slot] {
     if (pageReady_) OnAnswerChanged(slot);
   });
-  Text1[slot] = box;
-  return box;
 }
 
 QPushButton* ExerciseWindow::AddOkButton(int slot, int left) {
-  QPushButton* ok = Button(QuestionBox[slot], Numbered("ComOK", slot), "OK", TwipRect(left, 30, 540, kStripHeight - 60));
+  return AddOkButton(slot, QuestionBox[slot], QRect(left, 30, 540, kStripHeight - 60));
+}
+
+QPushButton* ExerciseWindow::AddOkButton(int slot, QWidget* parent, QRect twips) {
+  QPushButton* ok = Button(parent, Numbered("ComOK", slot), "OK",
+                           TwipRect(twips.x(), twips.y(), twips.width(), twips.height()));
   ok->setEnabled(false);
   connect(ok, &QPushButton::clicked, this, [this, slot] { CheckSlot(slot); });
   ComOK[slot] = ok;
@@ -222,8 +231,7 @@ bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-      const int slot = box->property("slot").toInt();
-      if (!box->text().isEmpty()) CheckSlot(slot);
+      OnEnter(box->property("slot").toInt(), box);
       return true;
     }
   }
@@ -286,6 +294,10 @@ bool ExerciseWindow::AnswerGiven(int slot) const {
 
 void ExerciseWindow::OnAnswerChanged(int slot) {
   if (ComOK[slot] && Text1[slot]) ComOK[slot]->setEnabled(!Text1[slot]->text().isEmpty());
+}
+
+void ExerciseWindow::OnEnter(int slot, QLineEdit* box) {
+  if (!box->text().isEmpty()) CheckSlot(slot);
 }
 
 void ExerciseWindow::CheckSlot(int slot) {

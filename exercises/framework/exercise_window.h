@@ -12,14 +12,17 @@
 //    one, also onto a panel of the engine's own.
 //  - In its constructor the engine adds its slot controls: AddAnswerBox(i, ...) gives a typed
 //    answer box Text1(i) (Enter with text checks; a change enables "OK"), AddOkButton(i, ...)
-//    the slot's "OK" ComOK(i) (a click checks). Engines without them leave the entries null.
+//    the slot's "OK" ComOK(i) (a click checks), WireAnswerBox a second box the same
+//    handling. Engines without them leave the entries null.
 //  - It overrides FillSlot (show an item, reset the slot) and, for its way of answering,
-//    CheckAnswer (with "OK") or calls MarkAnswer(slot, right) itself (a dropped tile) or
-//    MarkSlot for each slot and then ShowPageResult (a whole page marked at once).
-//    ShowAnswer says what a reveal shows. Optional: StartRunExtras, InstructionText, Order
-//    (file order), AfterDrawPage (page set-up and first focus), AnswerGiven, OnAnswerChanged,
-//    OnMarked (the look of a marked slot), AfterMark (focus after a mark or a reveal),
-//    FocusSlot, LockSlot, OpensNotes/PrepareNotes (the Help link).
+//    CheckAnswer (with "OK"), or calls MarkAnswer(slot, right) itself (a dropped tile), or
+//    MarkSlot for each slot and then ShowPageResult when Run.PageFinished() (a whole page
+//    marked at once). ShowAnswer says what a reveal shows. Optional: StartRunExtras,
+//    InstructionText, Order (file order), AfterDrawPage (page set-up, first focus),
+//    AnswerGiven, OnAnswerChanged, OnEnter, OnMarked (the look of a marked slot),
+//    AfterMark (focus after a mark or a reveal), FocusSlot, LockSlot, OpensNotes and
+//    PrepareNotes (the Help link). A panel of the engine's own made after the frame lies
+//    over the result panels until ShowPageResult raises them.
 //  - It gets Run (items, slot states and counters of the page logic), RunTitle() (the
 //    title its run was started for), Item(slot, column), the operations below, and SetMark.
 //    The counting, scores, heading, score lines, result panels and the hand-over of the
@@ -112,8 +115,12 @@ class ExerciseWindow : public ChildWindow {
   static const QString& ItemText(int item, int column);
   const QString& Item(int slot, int column) const;
 
-  QLineEdit* AddAnswerBox(int slot, int left, int width);  // twips inside the strip
+  // Slot controls; places in twips inside the strip unless a parent is given.
+  QLineEdit* AddAnswerBox(int slot, int left, int width);
   QPushButton* AddOkButton(int slot, int left);
+  QPushButton* AddOkButton(int slot, QWidget* parent, QRect twips);
+  // Enter and change handling for a further answer box of a slot (Text1 has it already).
+  void WireAnswerBox(QLineEdit* box, int slot);
   void PlaceSlot(int slot, QWidget* parent, int left, int top, int width);  // twips
 
   virtual QString InstructionText() const;
@@ -123,6 +130,7 @@ class ExerciseWindow : public ChildWindow {
   virtual void AfterDrawPage() { FocusSlot(0); }
   virtual bool AnswerGiven(int slot) const;
   virtual void OnAnswerChanged(int slot);
+  virtual void OnEnter(int slot, QLineEdit* box);  // Enter in a wired box; it is swallowed
   virtual bool CheckAnswer(int /*slot*/) { return false; }
   virtual void OnMarked(int slot, bool right);
   virtual void ShowAnswer(int slot) { LockSlot(slot); }

@@ -194,6 +194,30 @@ class WordFormsWindowTest : public QObject {
     QVERIFY(FindChildWindow("HomeScreen")->isVisible());
   }
 
+  // "Finish" after a page keeps its points for the hand-over; the next opening starts afresh.
+  void finishAfterTheFirstPage() {
+    open("Nouns from Verbs 1");
+    type(0, Answer(prompt(0)->text()));
+    enter(0);
+    for (int i = 1; i < 20; ++i) clickMark(i);
+    QCOMPARE(text("PageScoreLine"), QString("You scored 1 out of 20"));
+    QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
+    QVERIFY(!window()->isVisible());
+    QVERIFY(!control<QWidget>("PagePanel")->isVisible());
+    QVERIFY(FindChildWindow("HomeScreen")->isVisible());
+    QCOMPARE(State().TotalScore, 1);
+
+    open("Nouns from Verbs 1");
+    QCOMPARE(State().TotalScore, 0);
+    QCOMPARE(text("Label3"), QString("Vocabulary: Nouns from Verbs 1 (1 to 20 of 22)"));
+    QCOMPARE(text("Label5"), QString("0 / 20"));
+    QVERIFY(!control<QWidget>("PagePanel")->isVisible());
+    for (int i = 0; i < 20; ++i) {
+      QCOMPARE(mark(i), QString("QuestionMark.bmp"));
+      QVERIFY(box(i)->isEnabled() && box(i)->text().isEmpty());
+    }
+  }
+
   void simplePastIrregularHasItsOwnInstruction() {
     open("Simple Past Irregular");
     QCOMPARE(text("Label4"), QString("Give the simple past form of these verbs"));
