@@ -261,7 +261,6 @@ void ExerciseWindow::StartRun() {
   PagePanel->hide();
   for (QFrame* strip : QuestionBox) strip->hide();  // no glimpse of the last run's page
   Label4->setText(InstructionText());
-  Picture1->show();
   StartRunExtras();
   TimerStart.setEnabled(true);
 }

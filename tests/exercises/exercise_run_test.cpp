@@ -32,6 +32,8 @@ struct RunCase {
   std::vector<PageCase> pages;
 };
 
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
 class PageArithmetic : public testing::TestWithParam<RunCase> {};
 
 TEST_P(PageArithmetic, HeadingsScoresAndResults) {
