@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+#include "exercises/framework/answer_check.h"
+
+// How the word forms exercises judge an answer (a past form, a plural, a word formed from
+// another, or the letter missing from a word). Item columns: 1 the prompt, 2 the answer,
+// 3 the letter to type ("Find the Letter" only).
+
+inline const QString kFindTheLetter = QStringLiteral("Find the Letter");
+
+bool IsFindTheLetter(const QString& title);
+
+// The answers accepted besides the item's own for a title; empty for most titles.
+const AnswerAlternatives& WordFormsAlternatives(const QString& title);
+
+// Whether `typed` (as the learner left it in the box) is right for the item.
+bool WordFormsAnswerRight(const QString& title, const QString& column1, const QString& column2,
+                          const QString& column3, const QString& typed);
+
+// The instruction shown above the items.
+QString WordFormsInstruction(const QString& title, const QString& instruction);
+
+// Whether the word table of the notes shows its third column for the title.
+bool WordFormsNotesShowThirdColumn(const QString& title);
+
+// "Find the Letter" keeps its one-letter box in small letters: a character below "a" moves
+// up by 32 until it reaches "a" or beyond. Returns the text unchanged when nothing moves.
+QString LowerFoundLetter(const QString& text);
+
+// The word a right "Find the Letter" answer shows in place of the prompt.
+QString FoundWord(const QString& column2, const QString& typed);
