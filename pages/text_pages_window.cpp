@@ -156,7 +156,7 @@ void TextPagesWindow::BuildListening() {
   int y = 180;
   for (const ListeningRow& row : ListeningRows()) {
     const bool entry = row.kind == ListeningRow::Entry;
-    if (row.kind == ListeningRow::Heading && y > 180) y += 180;
+    if (row.kind == ListeningRow::Heading && y > 180) y += 360;
     const int left = entry ? 480 : 240;
     QLabel* caption = AddLabel(Picture2, row.caption, entry ? plain : bold, left, y,
                                entry ? kLinkLeft - left - 120 : width - left);
@@ -183,7 +183,7 @@ void TextPagesWindow::BuildListening() {
       Link.push_back(l);
       rowBottom = std::max(rowBottom, linkTop + l->height() * 15);
     }
-    y = rowBottom + (entry ? 90 : 150);
+    y = rowBottom + (entry ? 150 : 210);
   }
 }
 

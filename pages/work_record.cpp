@@ -146,10 +146,18 @@ std::vector<PrintPage> LayOutWorkRecordPrint(const PrintInput& input, const Prin
     if (printed) out.add(Fields({{8, QString::fromLatin1(g.heading)}}));
     for (int n = g.first; n <= g.last; ++n) {
       if (record[n] >= 0) {
-        std::vector<PrintField> f = {{8, TitleOf(*input.catalog, n)},
-                                     {ScoreColumn(record[n]), QString::number(record[n]), true}};
+        const QString title = TitleOf(*input.catalog, n);
+        std::vector<PrintField> f = {{ScoreColumn(record[n]), QString::number(record[n]), true}};
         if (const std::optional<int> max = MaxOf(*input.catalog, n))
           f.push_back({MaximumColumn(*max), QString::number(*max), true});
+        // A title reaching into the score's column keeps a line of its own, as a tab
+        // stop already passed moves on to the next line; the scores follow below it.
+        const double titleCells = metrics.cells ? metrics.cells(title) : title.size();
+        if (7 + titleCells > f[0].column - 1) {
+          out.add(Fields({{8, title}}));
+        } else {
+          f.insert(f.begin(), {8, title});
+        }
         out.add(Fields(std::move(f)));
       }
       if (checkEachNumber) out.check();
@@ -165,6 +173,8 @@ PrintMetrics MeasurePrintMetrics(QPaintDevice& device) {
   PrintMetrics m;
   m.lineTwips = static_cast<int>(std::lround(QFontMetricsF(PrintFont(false), &device).lineSpacing() * 1440.0 / dpiY));
   m.pageBottomTwips = static_cast<int>(device.height() * 1440.0 / dpiY);
+  const QFontMetricsF fm(PrintFont(false), &device);
+  m.cells = [fm](const QString& text) { return fm.horizontalAdvance(text) / fm.averageCharWidth(); };
   return m;
 }
 

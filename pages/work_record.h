@@ -2,6 +2,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "content/catalog.h"
@@ -61,6 +62,8 @@ using PrintPage = std::vector<PrintLine>;
 struct PrintMetrics {
   int lineTwips = 240;          // the font's line height
   int pageBottomTwips = 16838;  // the printable height of the page
+  // Width of a text in cells of the printer font; without it each character is a cell.
+  std::function<double(const QString&)> cells;
 };
 constexpr int kPrintTopTwips = 900;
 constexpr int kPrintBreakTwips = 15835;

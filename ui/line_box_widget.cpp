@@ -8,7 +8,8 @@
 #include "ui/twips.h"
 
 namespace {
-constexpr int kSidePx = 2;  // keeps glyphs off the box's edges
+constexpr int kSidePx = 2;     // keeps glyphs off the box's edges
+constexpr int kHangingPx = 14;  // a wrapped row's further lines stand in, so each row reads as one
 
 QTextOption wrapOption(Qt::Alignment alignment) {
   QTextOption o(alignment);
@@ -22,8 +23,12 @@ void layOut(const QString& text, const QFont& font, int width, Qt::Alignment ali
   QTextLayout layout(text, font);
   layout.setTextOption(wrapOption(alignment));
   layout.beginLayout();
+  bool first = true;
   for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-    l.setLineWidth(width);
+    const int indent = first ? 0 : std::min(kHangingPx, width / 4);
+    l.setLineWidth(width - indent);
+    l.setPosition(QPointF(indent, 0));
+    first = false;
     line(l);
   }
   layout.endLayout();

@@ -154,10 +154,30 @@ TEST(WorkRecordPrint, LongRecordRepeatsTheColumnHeadingOnEveryNewPage) {
   EXPECT_EQ(headings, 8);
 }
 
+TEST(WorkRecordPrint, TitleReachingTheScoresTakesALineOfItsOwn) {
+  ExerciseCatalog catalog = Catalog();
+  catalog.rows[52].CatalogTitle = "Phrasal Verbs (Other Phrasal Verbs)";
+  const WorkRecordSlots record = Record({{53, 7}, {54, 12}});
+  const PrintPage page = LayOutWorkRecordPrint(Input(catalog, record), PrintMetrics{}).at(0);
+  ASSERT_EQ(page.size(), 9u + 5u);
+  EXPECT_EQ(Texts(page[10]), QStringList{"8:Phrasal Verbs (Other Phrasal Verbs)"});
+  EXPECT_EQ(Texts(page[11]), (QStringList{"40:7", "57:20"}));
+  EXPECT_EQ(Texts(page[12]), (QStringList{"8:Title 54", "39:12", "57:20"}));
+
+  // The printer font's own widths decide: in a wide font the short title splits too.
+  PrintMetrics wide;
+  wide.cells = [](const QString& t) { return t.size() * 4.0; };
+  const PrintPage widePage = LayOutWorkRecordPrint(Input(catalog, record), wide).at(0);
+  EXPECT_EQ(Texts(widePage[12]), QStringList{"8:Title 54"});
+  EXPECT_EQ(Texts(widePage[13]), (QStringList{"39:12", "57:20"}));
+}
+
 TEST(WorkRecordPrint, ShortPaperLosesNoLine) {
   const ExerciseCatalog catalog = Catalog();
   const WorkRecordSlots record = Record({}, 0);
-  const PrintMetrics letter{250, 14600};
+  PrintMetrics letter;
+  letter.lineTwips = 250;
+  letter.pageBottomTwips = 14600;
   const std::vector<PrintPage> pages = LayOutWorkRecordPrint(Input(catalog, record), letter);
   int entries = 0;
   for (const PrintPage& p : pages) {

@@ -205,7 +205,7 @@ class TextPagesTest : public QObject {
       QVERIFY(pages.size() >= 3);
       QVERIFY(pages[0].contains("Quorvane Work Record"));
       QVERIFY(pages[0].contains("Name: Ann"));
-      for (int i : {1, 2}) QVERIFY(pages[i].contains(QRegularExpression("Topic\\s+Best  Score\\s+Maximum possible")));
+      for (int i : {1, 2}) QVERIFY(pages[i].contains(QRegularExpression("Topic\\s+Best\\s+Score\\s+Maximum possible")));
     }
     w->Close();
   }
