@@ -347,7 +347,10 @@ void TextPagesWindow::ClickLink(int index) {
 void TextPagesWindow::Print() {
   const ProgramState& s = State();
   // Kept for the whole run, so the dialog opens with the printer and settings chosen last.
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setDocName(QStringLiteral("Quorvane Work Record"));
+  }
   if (!RunPrintDialog(*printer_, this)) return;
   setCursor(Qt::WaitCursor);
   PrintInput input;
