@@ -217,6 +217,10 @@ NotesFileText ReadNotesFile(const QString& notesFolder, const QString& notesFile
   NotesFileText out;
   out.pastTable = notesFile == QLatin1String("Simple Past Irregular");
   const QString file = notesFile + QStringLiteral(".txt");
+  if (notesFile.trimmed().isEmpty()) {
+    out.problem = QStringLiteral("This exercise names no notes file.");
+    return out;
+  }
   // The name comes from an exercise file: it may only name a file inside the Notes folder.
   if (!PlainFileName(notesFile)) {
     out.problem = QStringLiteral("The notes file name \"%1\" is not a plain file name, so it was not opened.")
