@@ -263,7 +263,8 @@ class LoginDialogsTest : public QObject {
     QCOMPARE(UserCaption(), QString("Tom && Jo"));
     QCOMPARE(EnabledUserEntries(), QString("0111"));
     QVERIFY(QFile::exists(folder->path() + "Users/tom & jo.txt"));
-    QCOMPARE(rec->messages.size(), 0);
+    // The only notice: the new user's work record, opened above, has nothing in it yet.
+    QCOMPARE(rec->messages, QStringList{"Nothing to show"});
   }
 
  private:
