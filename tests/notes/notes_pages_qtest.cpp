@@ -125,12 +125,12 @@ class NotesPagesTest : public QObject {
     QVERIFY(messages.messages.isEmpty());
     page->Close();
 
-    State().Exercise.Header.NotesFile = "Irregular Verbs";
+    State().Exercise.Header.NotesFile = "Missing Notes";
     Open("HelpPage2");
     QVERIFY(page->isVisible());
     QVERIFY(Box(page, 0)->rows().isEmpty());
     QCOMPARE(messages.messages.size(), 1);
-    QVERIFY(messages.last().contains("\"Irregular Verbs.txt\""));
+    QVERIFY(messages.last().contains("\"Missing Notes.txt\""));
     page->Close();
   }
 
