@@ -40,11 +40,12 @@ QImage HangmanPicture(int index, qreal scale) {
   p.setPen(Pen(kFigureColour, 3));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(QPointF(1028, 555), 190, 175);                     // head
-  p.drawLine(QPointF(1050, 752), QPointF(1050, 1395));              // body
+  // The hip sits above the leg covers, which overlap each other and the body's below it.
+  p.drawLine(QPointF(1050, 752), QPointF(1050, 1310));              // body
   p.drawLine(QPointF(1025, 885), QPointF(405, 1175));               // left arm
   p.drawLine(QPointF(1075, 885), QPointF(1640, 1175));              // right arm
-  p.drawLine(QPointF(1048, 1400), QPointF(645, 1815));              // left leg
-  p.drawLine(QPointF(1052, 1400), QPointF(1440, 1815));             // right leg
+  p.drawLine(QPointF(1050, 1310), QPointF(645, 1815));              // left leg
+  p.drawLine(QPointF(1050, 1310), QPointF(1440, 1815));             // right leg
   p.drawLine(QPointF(645, 1815), QPointF(340, 1880));               // left foot
   p.drawLine(QPointF(1440, 1815), QPointF(1745, 1880));             // right foot
   return img;

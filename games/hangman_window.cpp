@@ -60,7 +60,7 @@ HangmanWindow::HangmanWindow(QWidget* parent) : ChildWindow(parent) {
 
   Background = ColourBox(this, QStringLiteral("Background"), QColor(0xE0, 0xE0, 0xE0));
   PlaceTwips(Background, 0, kBandsHeight, kWindowWidth, kWindowHeight - kBandsHeight);
-  Background->setFocusPolicy(Qt::StrongFocus);
+  Background->setFocusPolicy(Qt::ClickFocus);  // rests the focus; Tab goes to the controls
 
   Combo1 = new TopicList(Background);
   PlaceTwips(Combo1, 10200, 600, 3240, 0);
@@ -68,7 +68,7 @@ HangmanWindow::HangmanWindow(QWidget* parent) : ChildWindow(parent) {
 
   HangmanFrame = new GallowsFrame(Background);
   HangmanFrame->setObjectName(QStringLiteral("HangmanFrame"));
-  HangmanFrame->setFocusPolicy(Qt::StrongFocus);
+  HangmanFrame->setFocusPolicy(Qt::ClickFocus);  // rests the focus; Tab goes to the controls
   PlaceTwips(HangmanFrame, 5040, 600, 3735, 2730);
   buildFigure();
 

@@ -89,7 +89,7 @@ WordSearchWindow::WordSearchWindow(QWidget* parent) : ChildWindow(parent) {
   Label4 = AddTitleBands(this, QStringLiteral("Label4"), kWindowWidth);
   Background = ColourBox(this, QStringLiteral("Background"), QColor(0xE0, 0xE0, 0xE0));
   PlaceTwips(Background, 0, kBandsHeight, kWindowWidth, kWindowHeight - kBandsHeight);
-  Background->setFocusPolicy(Qt::StrongFocus);
+  Background->setFocusPolicy(Qt::ClickFocus);  // rests the focus; Tab goes to the controls
 
   Combo1 = new TopicList(Background);
   placeWindow(Combo1, 11040, 1800, 2640, 0);
