@@ -52,15 +52,24 @@ QPushButton* TealButton(QWidget* parent, const QString& name, const QString& cap
   return b;
 }
 
-QLabel* AddTitleBands(QWidget* window, const QString& labelName, int windowWidth) {
-  QWidget* title = ColourBox(window, QStringLiteral("TitleBox"), QColor(0x3D, 0x4D, 0x7F));
-  PlaceTwips(title, 0, 0, windowWidth, 420);
-  QLabel* label = GameLabel(title, labelName, QString(), GameFont(QStringLiteral("Verdana"), 9.75));
-  label->setStyleSheet(QStringLiteral("color: white;"));
-  label->setGeometry(title->rect());
-  QWidget* band = ColourBox(window, QStringLiteral("InstructionBox"), Qt::white);
-  PlaceTwips(band, 0, 420, windowWidth, 780);
-  return label;
+GameFrame BuildGameFrame(QWidget* window, const QString& titleLabelName) {
+  window->setGeometry(0, 0, Px(kGameWindowWidth), Px(kGameWindowHeight));
+  window->setAutoFillBackground(true);
+  QPalette pal = window->palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  window->setPalette(pal);
+
+  QWidget* band = ColourBox(window, QStringLiteral("TitleBox"), QColor(0x3D, 0x4D, 0x7F));
+  PlaceTwips(band, 0, 0, kGameWindowWidth, 420);
+  QLabel* title = GameLabel(band, titleLabelName, QString(), GameFont(QStringLiteral("Verdana"), 9.75));
+  title->setStyleSheet(QStringLiteral("color: white;"));
+  title->setGeometry(band->rect());
+  PlaceTwips(ColourBox(window, QStringLiteral("InstructionBox"), Qt::white), 0, 420, kGameWindowWidth, 780);
+
+  QWidget* background = ColourBox(window, QStringLiteral("Background"), QColor(0xE0, 0xE0, 0xE0));
+  PlaceTwips(background, 0, kGameBandsHeight, kGameWindowWidth, kGameWindowHeight - kGameBandsHeight);
+  background->setFocusPolicy(Qt::ClickFocus);  // rests the focus; Tab goes to the controls
+  return {title, background};
 }
 
 TopicList::TopicList(QWidget* parent) : QComboBox(parent) {

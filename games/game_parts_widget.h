@@ -19,8 +19,17 @@ QLabel* GameLabel(QWidget* parent, const QString& name, const QString& caption, 
 // The teal buttons of the games ("Start", "Stop", "Exit", ...).
 QPushButton* TealButton(QWidget* parent, const QString& name, const QString& caption, const QString& tooltip,
                         qreal points);
-// The title band with its white centred title line, and the white band under it.
-QLabel* AddTitleBands(QWidget* window, const QString& labelName, int windowWidth);
+// The frame both games share: the window, white, 13830 x 10560 twips; the title band with its
+// white centred line; the white band under it; and the grey Background under the bands, which
+// holds the game.
+constexpr int kGameWindowWidth = 13830;
+constexpr int kGameWindowHeight = 10560;
+constexpr int kGameBandsHeight = 1200;
+struct GameFrame {
+  QLabel* title;
+  QWidget* background;
+};
+GameFrame BuildGameFrame(QWidget* window, const QString& titleLabelName);
 
 // The topic list: the twenty word-list topics. It shows "Choose a topic" until one is
 // chosen, and takes no typing (the arrow keys and the drop-down still work).

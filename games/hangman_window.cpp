@@ -16,9 +16,6 @@
 QUORVANE_REGISTER_WINDOW(HangmanWindow, "Hangman");
 
 namespace {
-constexpr int kWindowWidth = 13830;
-constexpr int kWindowHeight = 10560;
-constexpr int kBandsHeight = 1200;
 constexpr int kWordBoxWidth = 8415;
 const QString kTitle = QStringLiteral("Games and Puzzles: Hangman");
 
@@ -49,18 +46,10 @@ class GallowsFrame : public QWidget {
 }  // namespace
 
 HangmanWindow::HangmanWindow(QWidget* parent) : ChildWindow(parent) {
-  setGeometry(0, 0, Px(kWindowWidth), Px(kWindowHeight));
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  setPalette(pal);
-
-  Label5 = AddTitleBands(this, QStringLiteral("Label5"), kWindowWidth);
+  const GameFrame frame = BuildGameFrame(this, QStringLiteral("Label5"));
+  Label5 = frame.title;
   Label5->setText(kChooseTopic);
-
-  Background = ColourBox(this, QStringLiteral("Background"), QColor(0xE0, 0xE0, 0xE0));
-  PlaceTwips(Background, 0, kBandsHeight, kWindowWidth, kWindowHeight - kBandsHeight);
-  Background->setFocusPolicy(Qt::ClickFocus);  // rests the focus; Tab goes to the controls
+  Background = frame.background;
 
   Combo1 = new TopicList(Background);
   PlaceTwips(Combo1, 10200, 600, 3240, 0);
@@ -68,24 +57,24 @@ HangmanWindow::HangmanWindow(QWidget* parent) : ChildWindow(parent) {
 
   HangmanFrame = new GallowsFrame(Background);
   HangmanFrame->setObjectName(QStringLiteral("HangmanFrame"));
-  HangmanFrame->setFocusPolicy(Qt::ClickFocus);  // rests the focus; Tab goes to the controls
+  HangmanFrame->setFocusPolicy(Qt::ClickFocus);
   PlaceTwips(HangmanFrame, 5040, 600, 3735, 2730);
   buildFigure();
 
   Label1 = GameLabel(Background, QStringLiteral("Label1"), QString(), GameFont(QStringLiteral("Courier New"), 22, true));
-  PlaceTwips(Label1, (kWindowWidth - kWordBoxWidth) / 2, 3600, kWordBoxWidth, 495);
+  PlaceTwips(Label1, (kGameWindowWidth - kWordBoxWidth) / 2, 3600, kWordBoxWidth, 495);
   Label1->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid #404040; color: black; }"));
   Label4 = GameLabel(this, QStringLiteral("Label4"), QString(), GameFont(QStringLiteral("Courier New"), 22, true));
   Label4->hide();
 
   Picture1 = ColourBox(Background, QStringLiteral("Picture1"), Qt::white);
-  PlaceTwips(Picture1, (kWindowWidth - 7845) / 2, 4380, 7845, 1290);
+  PlaceTwips(Picture1, (kGameWindowWidth - 7845) / 2, 4380, 7845, 1290);
   buildLetters();
 
   Command1 = TealButton(Background, QStringLiteral("Command1"), QStringLiteral("Start"), QStringLiteral(" Commencer "), 12);
-  PlaceTwips(Command1, (kWindowWidth - 1455) / 2, 7080, 1455, 495);
+  PlaceTwips(Command1, (kGameWindowWidth - 1455) / 2, 7080, 1455, 495);
   ComExit = TealButton(Background, QStringLiteral("ComExit"), QStringLiteral("Exit"), QStringLiteral(" Sortir "), 12);
-  PlaceTwips(ComExit, (kWindowWidth - 1455) / 2, 7800, 1455, 495);
+  PlaceTwips(ComExit, (kGameWindowWidth - 1455) / 2, 7800, 1455, 495);
   Command2 = TealButton(Background, QStringLiteral("Command2"), QStringLiteral("Stop"), QStringLiteral(" Arrêter "), 12);
   Command2->setGeometry(ComExit->geometry());
   buildResultPanel();
@@ -146,7 +135,7 @@ void HangmanWindow::buildFigure() {
 
 void HangmanWindow::buildResultPanel() {
   Picture3 = ResultPanel(Background, QStringLiteral("Picture3"));
-  PlaceTwips(Picture3, (kWindowWidth - 3615) / 2, 4380, 3615, 2295);
+  PlaceTwips(Picture3, (kGameWindowWidth - 3615) / 2, 4380, 3615, 2295);
   const QFont font = GameFont(QStringLiteral("Verdana"), 11.25);
   Label9 = GameLabel(Picture3, QStringLiteral("Label9"), QString(), font);
   PlaceTwips(Label9, 60, 300, 3495, 405);
@@ -159,19 +148,10 @@ void HangmanWindow::buildResultPanel() {
 }
 
 void HangmanWindow::OnTimer1() {
-  TimerCheck.setEnabled(false);
-  TimerEndGame.setEnabled(false);
-  TimerSwing.setEnabled(false);
-  resetFigure();
-  Game.AwaitingGuess = false;
+  stop();
   openAllLetters();
-  Label1->clear();
-  Command1->show();
-  showStop(false);
-  Picture3->hide();
   Label5->setText(kTitle);
   Combo1->ShowChooseTopic();
-  Combo1->setEnabled(true);
   CurrentTopic.clear();
   TimerSelectTopic.setEnabled(true);
   Command1->setEnabled(false);
@@ -196,11 +176,7 @@ bool HangmanWindow::StartGame() {
   QString problem;
   if (!LoadWordList(CurrentTopic, WordGame::Hangman, &problem)) {
     // Back to ready, so that another topic or another try is one click away.
-    Picture3->hide();
-    showStop(false);
-    Command1->show();
-    Command1->setEnabled(true);
-    Combo1->setEnabled(true);
+    stop();
     Beep();
     ShowMessage(problem);
     return false;

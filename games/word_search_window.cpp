@@ -16,9 +16,6 @@
 QUORVANE_REGISTER_WINDOW(WordSearchWindow, "WordSearch");
 
 namespace {
-constexpr int kWindowWidth = 13830;
-constexpr int kWindowHeight = 10560;
-constexpr int kBandsHeight = 1200;
 constexpr int kBoxWidth = 7530;
 constexpr int kBoxHeight = 6930;
 constexpr int kListWidth = 3015;
@@ -79,17 +76,10 @@ void GridBox::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 WordSearchWindow::WordSearchWindow(QWidget* parent) : ChildWindow(parent) {
-  setGeometry(0, 0, Px(kWindowWidth), Px(kWindowHeight));
   setFont(GameFont(QStringLiteral("MS Sans Serif"), 9.75));
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  setPalette(pal);
-
-  Label4 = AddTitleBands(this, QStringLiteral("Label4"), kWindowWidth);
-  Background = ColourBox(this, QStringLiteral("Background"), QColor(0xE0, 0xE0, 0xE0));
-  PlaceTwips(Background, 0, kBandsHeight, kWindowWidth, kWindowHeight - kBandsHeight);
-  Background->setFocusPolicy(Qt::ClickFocus);  // rests the focus; Tab goes to the controls
+  const GameFrame frame = BuildGameFrame(this, QStringLiteral("Label4"));
+  Label4 = frame.title;
+  Background = frame.background;
 
   Combo1 = new TopicList(Background);
   placeWindow(Combo1, 11040, 1800, 2640, 0);
@@ -198,7 +188,7 @@ WordSearchWindow::WordSearchWindow(QWidget* parent) : ChildWindow(parent) {
 
 void WordSearchWindow::placeWindow(QWidget* w, int left, int top, int width, int height) {
   // Places are given from the window's top; the controls live on Background, under the bands.
-  PlaceTwips(w, left, top - kBandsHeight, width, height);
+  PlaceTwips(w, left, top - kGameBandsHeight, width, height);
 }
 
 void WordSearchWindow::buildList() {

@@ -2,16 +2,10 @@
 
 #include "content/program_state.h"
 #include "games/word_list.h"
+#include "games/word_list_fixture.h"
 #include "support/test_support.h"
 
 namespace {
-// A counted list in the course's file form.
-QByteArray ListFile(const QStringList& entries) {
-  QByteArray out = QByteArray::number(entries.size()) + "\r\n";
-  for (const QString& e : entries) out += '"' + e.toLatin1() + "\"\r\n";
-  return out;
-}
-
 QStringList Numbered(const QString& stem, int n) {
   QStringList words;
   for (int i = 0; i < n; ++i) words << stem + QChar(u'a' + i);
@@ -48,10 +42,10 @@ TEST_F(WordListTest, ListsThatCannotMakeAGameAreRefusedWithAMessage) {
       {"empty", "\r\n", WordGame::Hangman, "is empty"},
       {"count beyond the entries", "3\r\nlion\r\ntiger\r\n", WordGame::Hangman, "could not be read"},
       {"count too large", "161\r\nlion\r\n", WordGame::WordSearch, "could not be read"},
-      {"no letter to guess", ListFile({"123", "- -", "a very long entry beyond twenty"}), WordGame::Hangman,
+      {"no letter to guess", WordListFile({"123", "- -", "a very long entry beyond twenty"}), WordGame::Hangman,
        "holds no word"},
       {"19 words once case and the first blank are gone",
-       ListFile(Numbered("word", 19) << "WORDA" << "wor da" << "x" << "a name far too long for the grid"),
+       WordListFile(Numbered("word", 19) << "WORDA" << "wor da" << "x" << "a name far too long for the grid"),
        WordGame::WordSearch, "holds only 19 different words"},
   };
   for (const auto& c : cases) {
@@ -69,7 +63,7 @@ TEST_F(WordListTest, ListsThatCannotMakeAGameAreRefusedWithAMessage) {
 TEST_F(WordListTest, KeepsTheEntriesTheGameCanUse) {
   const QStringList entries = Numbered("bird", 20) << "a" << "a twenty letter entry" << "more than twenty chars"
                                                    << "ostrich" << "?!";
-  folder.write("Word_lists/Birds.txt", ListFile(entries));
+  folder.write("Word_lists/Birds.txt", WordListFile(entries));
   QString message;
 
   ASSERT_TRUE(LoadWordList("Birds", WordGame::Hangman, &message)) << message.toStdString();

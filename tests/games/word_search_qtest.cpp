@@ -3,18 +3,13 @@
 
 #include "app/menu_window.h"
 #include "games/word_search_window.h"
+#include "games/word_list_fixture.h"
 #include "support/test_support.h"
 #include "ui/frame_widget.h"
 #include "ui/random.h"
 #include "ui/timer.h"
 
 namespace {
-QByteArray ListFile(const QStringList& entries) {
-  QByteArray out = QByteArray::number(entries.size()) + "\r\n";
-  for (const QString& e : entries) out += '"' + e.toLatin1() + "\"\r\n";
-  return out;
-}
-
 // Where the pointer goes for a cell, in the grid's pixels.
 QPoint CellPoint(int cell) { return CellAnchor(cell, 20) / 15; }
 }  // namespace
@@ -27,11 +22,11 @@ class WordSearchWindowTest : public QObject {
     UseManualTimers(true);
     SeedRandom(5);
     folder.write("Word_lists/Fruit.txt",
-                 ListFile({"apple", "banana", "cherry", "grape", "lemon", "lime", "mango", "melon", "orange",
+                 WordListFile({"apple", "banana", "cherry", "grape", "lemon", "lime", "mango", "melon", "orange",
                            "peach", "pear", "plum", "apricot", "blackberry", "blueberry", "raspberry",
                            "strawberry", "kiwi fruit", "passion fruit", "grapefruit", "pineapple", "watermelon",
                            "nectarine", "fig", "date"}));
-    folder.write("Word_lists/Trees.txt", ListFile({"oak", "ash", "elm", "beech", "birch", "yew", "pine", "fir",
+    folder.write("Word_lists/Trees.txt", WordListFile({"oak", "ash", "elm", "beech", "birch", "yew", "pine", "fir",
                                                    "larch", "maple", "lime", "willow"}));
     folder.activate();
     menu = new MainMenuWindow;
