@@ -16,6 +16,7 @@ class HangmanWindowTest : public QObject {
     UseManualTimers(true);
     SeedRandom(1);
     folder.write("Word_lists/Wild animals.txt", "1\r\n\"polar bear\"\r\n");
+    folder.write("Word_lists/The car.txt", "2\r\n\"a twenty letter entry\"\r\n\"more than twenty chars\"\r\n");
     folder.activate();
     menu = new MainMenuWindow;
     menu->LoadMainWindow();
@@ -90,6 +91,32 @@ class HangmanWindowTest : public QObject {
     QTest::mouseClick(hangman->ComExit, Qt::LeftButton);
     QVERIFY(hangman->isHidden());
     QVERIFY(MenuEnabled("MenuPractice_2"));
+  }
+
+  void aLongWordFitsItsLineAndStopEndsTheGame() {
+    openAndChoose(17);  // "The car": only the 20-letter entry is usable
+    // Typing on the topic list leaves it alone; the letter only waits for a game.
+    hangman->Combo1->setFocus();
+    QTest::keyClick(hangman->Combo1, Qt::Key_F);
+    QCOMPARE(hangman->Combo1->Text(), QString("The car"));
+    QCOMPARE(hangman->Game.PressedLetter, int('F'));
+
+    QTest::mouseClick(hangman->Command1, Qt::LeftButton);
+    QCOMPARE(hangman->Game.SecretWord, QString("A TWENTY LETTER ENTRY"));
+    QFont font = hangman->Label1->font();
+    QVERIFY(font.pointSize() < 22);
+    QVERIFY(QFontMetrics(font).horizontalAdvance(hangman->Label1->text()) * 15 < 8415);
+    font.setPointSize(font.pointSize() + 1);
+    QVERIFY(QFontMetrics(font).horizontalAdvance(hangman->Label1->text()) * 15 >= 8415);
+
+    guess('Q');
+    QTest::mouseClick(hangman->Command2, Qt::LeftButton);
+    QVERIFY(hangman->Cover[0]->isVisible());
+    QVERIFY(hangman->Label1->text().isEmpty());
+    QVERIFY(hangman->Command1->isVisible() && hangman->Combo1->isEnabled());
+    QVERIFY(!hangman->Letter('Q')->isEnabled());
+    QTest::mouseClick(hangman->Command1, Qt::LeftButton);
+    QVERIFY(hangman->Letter('Q')->isEnabled());
   }
 
   void aTopicWithoutItsListStartsNoGame() {
