@@ -1,0 +1,105 @@
+#include "games/game_parts_widget.h"
+
+#include <QKeyEvent>
+
+#include "content/course_check.h"
+#include "ui/twips.h"
+
+QFont GameFont(const QString& family, qreal points, bool bold) {
+  QFont f(family);
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  if (family.startsWith(QStringLiteral("Courier"))) f.setStyleHint(QFont::TypeWriter);
+  return f;
+}
+
+void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+QWidget* ColourBox(QWidget* parent, const QString& name, const QColor& colour) {
+  auto* box = new QWidget(parent);
+  box->setObjectName(name);
+  box->setAutoFillBackground(true);
+  QPalette pal = box->palette();
+  pal.setColor(QPalette::Window, colour);
+  box->setPalette(pal);
+  return box;
+}
+
+QLabel* GameLabel(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
+                  Qt::Alignment align) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->setFont(font);
+  label->setAlignment(align);
+  label->setTextFormat(Qt::PlainText);  // course text is shown as written, never as markup
+  return label;
+}
+
+QPushButton* TealButton(QWidget* parent, const QString& name, const QString& caption, const QString& tooltip,
+                        qreal points) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setFont(GameFont(QStringLiteral("Verdana"), points));
+  b->setToolTip(tooltip);
+  b->setStyleSheet(QStringLiteral(
+      "QPushButton { background: #00C0C0; color: black; border: 1px solid #007C7C; border-radius: 3px; }"
+      "QPushButton:hover { background: #20D4D4; }"
+      "QPushButton:pressed { background: #00A4A4; }"
+      "QPushButton:disabled { background: #9CD8D8; color: #5E8A8A; border-color: #8ABABA; }"
+      "QPushButton:focus { border: 2px solid #3D4D7F; }"));
+  return b;
+}
+
+GameFrame BuildGameFrame(QWidget* window, const QString& titleLabelName) {
+  window->setGeometry(0, 0, Px(kGameWindowWidth), Px(kGameWindowHeight));
+  window->setAutoFillBackground(true);
+  QPalette pal = window->palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  window->setPalette(pal);
+
+  QWidget* band = ColourBox(window, QStringLiteral("TitleBox"), QColor(0x3D, 0x4D, 0x7F));
+  PlaceTwips(band, 0, 0, kGameWindowWidth, 420);
+  QLabel* title = GameLabel(band, titleLabelName, QString(), GameFont(QStringLiteral("Verdana"), 9.75));
+  title->setStyleSheet(QStringLiteral("color: white;"));
+  title->setGeometry(band->rect());
+  PlaceTwips(ColourBox(window, QStringLiteral("InstructionBox"), Qt::white), 0, 420, kGameWindowWidth, 780);
+
+  QWidget* background = ColourBox(window, QStringLiteral("Background"), QColor(0xE0, 0xE0, 0xE0));
+  PlaceTwips(background, 0, kGameBandsHeight, kGameWindowWidth, kGameWindowHeight - kGameBandsHeight);
+  background->setFocusPolicy(Qt::ClickFocus);  // rests the focus; Tab goes to the controls
+  return {title, background};
+}
+
+TopicList::TopicList(QWidget* parent) : QComboBox(parent) {
+  setObjectName(QStringLiteral("Combo1"));
+  setFont(GameFont(QStringLiteral("Verdana"), 9.75));
+  setPlaceholderText(kChooseTopic);
+  addItems(WordListTopics());
+  setMaxVisibleItems(20);
+  setCurrentIndex(-1);
+}
+
+void TopicList::keyPressEvent(QKeyEvent* e) {
+  // Typing would pick a topic by its first letter; only choosing from the list may.
+  if (!e->text().isEmpty() && e->text().at(0).isPrint()) {
+    e->accept();
+    return;
+  }
+  QComboBox::keyPressEvent(e);
+}
+
+void TopicList::focusInEvent(QFocusEvent* e) {
+  QComboBox::focusInEvent(e);
+  if (OnFocus) OnFocus();
+}
+
+QWidget* ResultPanel(QWidget* parent, const QString& name) {
+  auto* panel = new QWidget(parent);
+  panel->setObjectName(name);
+  panel->setAttribute(Qt::WA_StyledBackground);
+  panel->setStyleSheet(QStringLiteral("#%1 { background: #C0FFFF; border: 1px solid #3D4D7F; }").arg(name));
+  panel->hide();
+  return panel;
+}

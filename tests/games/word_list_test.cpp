@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "content/program_state.h"
+#include "games/word_list.h"
+#include "games/word_list_fixture.h"
+#include "support/test_support.h"
+
+namespace {
+QStringList Numbered(const QString& stem, int n) {
+  QStringList words;
+  for (int i = 0; i < n; ++i) words << stem + QChar(u'a' + i);
+  return words;
+}
+
+QStringList LoadedWords() {
+  const ExerciseFile& ex = State().Exercise;
+  QStringList words;
+  for (int r = 1; r <= ex.Header.ItemCount; ++r) words << ex.Item(r, 1);
+  return words;
+}
+
+class WordListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.activate();
+    State().Exercise = ExerciseFile{};
+    State().Exercise.Header.ItemCount = 2;
+    State().Exercise.Item(1, 1) = "loaded before";
+    State().Exercise.Item(2, 1) = "still here";
+  }
+  TempProgramFolder folder;
+};
+
+TEST_F(WordListTest, ListsThatCannotMakeAGameAreRefusedWithAMessage) {
+  const struct {
+    const char* what;
+    QByteArray file;  // empty: no file at all
+    WordGame game;
+    const char* message;
+  } cases[] = {
+      {"missing", {}, WordGame::Hangman, "is missing from the Word_lists folder"},
+      {"empty", "\r\n", WordGame::Hangman, "is empty"},
+      {"count beyond the entries", "3\r\nlion\r\ntiger\r\n", WordGame::Hangman, "could not be read"},
+      {"count too large", "161\r\nlion\r\n", WordGame::WordSearch, "could not be read"},
+      {"no letter to guess", WordListFile({"123", "- -", "a very long entry beyond twenty"}), WordGame::Hangman,
+       "holds no word"},
+      {"19 words once case and the first blank are gone",
+       WordListFile(Numbered("word", 19) << "WORDA" << "wor da" << "x" << "a name far too long for the grid"),
+       WordGame::WordSearch, "holds only 19 different words"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString topic = QString::fromLatin1(c.what);
+    if (!c.file.isEmpty()) folder.write("Word_lists/" + topic + ".txt", c.file);
+    QString message;
+    EXPECT_FALSE(LoadWordList(topic, c.game, &message));
+    EXPECT_TRUE(message.contains(topic + ".txt")) << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromLatin1(c.message))) << message.toStdString();
+    EXPECT_EQ(LoadedWords(), QStringList({"loaded before", "still here"}));
+  }
+}
+
+TEST_F(WordListTest, KeepsTheEntriesTheGameCanUse) {
+  const QStringList entries = Numbered("bird", 20) << "a" << "a twenty letter entry" << "more than twenty chars"
+                                                   << "ostrich" << "?!";
+  folder.write("Word_lists/Birds.txt", WordListFile(entries));
+  QString message;
+
+  ASSERT_TRUE(LoadWordList("Birds", WordGame::Hangman, &message)) << message.toStdString();
+  EXPECT_EQ(LoadedWords(), Numbered("bird", 20) << "a" << "a twenty letter entry" << "ostrich");
+  EXPECT_TRUE(State().Exercise.Item(24, 1).isEmpty());
+
+  ASSERT_TRUE(LoadWordList("Birds", WordGame::WordSearch, &message)) << message.toStdString();
+  EXPECT_EQ(LoadedWords(), Numbered("bird", 20) << "a twenty letter entry" << "ostrich" << "?!");
+}
+
+TEST(GameWords, GridFormDropsOnlyTheFirstBlank) {
+  EXPECT_EQ(GridForm("jack in the box"), "jackin the box");
+  EXPECT_EQ(GridForm("owl"), "owl");
+  EXPECT_TRUE(UsableWord("a twenty letter entry", WordGame::WordSearch));  // 21 with its first blank
+  EXPECT_FALSE(UsableWord("more than twenty chars", WordGame::Hangman));
+}
+}  // namespace
