@@ -63,8 +63,9 @@ MainMenuWindow::~MainMenuWindow() {
 }
 
 void MainMenuWindow::LoadMainWindow() {
-  // The frame is 13845 x 11445 twips with its client area holding the children.
-  resize(Px(13845), Px(11445));
+  // The frame's 11445 twips counted its caption and borders; here the client area holds
+  // just the menu bar and the children, so no empty band shows under them.
+  resize(Px(13845), menuBar()->sizeHint().height() + Px(10560));
   QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
   const int left = (screen.width() * 15 - 14085) / 2;
   const int top = (screen.height() * 15 - 11445) / 2 - 120;
