@@ -1,0 +1,127 @@
+// A learner's whole road through the bundled course: an account, an exercise worked
+// through its window, the best score kept on disk and shown in the work record.
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/menu_window.h"
+#include "content/fields.h"
+#include "content/program_state.h"
+#include "exercises/framework/exercise_window.h"
+#include "pages/text_pages_window.h"
+#include "support/test_support.h"
+#include "ui/frame_widget.h"
+#include "ui/line_box_widget.h"
+#include "ui/random.h"
+#include "users/accounts.h"
+#include "users/user_commands_window.h"
+
+class LearnerFlowTest : public QObject {
+  Q_OBJECT
+  MessageRecorder messages;
+  TempProgramFolder dir;
+  MainMenuWindow* menu = nullptr;
+
+  ExerciseWindow* exercise() { return dynamic_cast<ExerciseWindow*>(FindChildWindow("Exercise1")); }
+
+  // Works the loaded exercise page by page: every answer right except the first `wrong`
+  // slots of the first page, which get a wrong try first. Returns the final score line.
+  QString workThrough(int wrong) {
+    ExerciseWindow* w = exercise();
+    RunTimersUntilIdle(100);
+    bool firstPage = true;
+    for (;;) {
+      for (int slot = 0; slot < w->Run.PageCount; ++slot) {
+        const int item = w->Run.SlotItem[slot];
+        QLineEdit* box = w->Text1[slot];
+        if (firstPage && slot < wrong) {
+          box->setText("zzz");
+          QTest::keyClick(box, Qt::Key_Return);
+        }
+        box->setText(State().Exercise.Item(item, 2));
+        QTest::keyClick(box, Qt::Key_Return);
+      }
+      firstPage = false;
+      if (w->FinalPanel->isVisible()) break;
+      if (!w->PagePanel->isVisible()) return "page did not end";
+      QTest::mouseClick(w->Command1, Qt::LeftButton);
+      RunTimersUntilIdle(100);
+    }
+    const QString line = w->FinalScoreLine->text();
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    return line;
+  }
+
+  QList<QByteArray> userFileLines() {
+    QByteArray bytes;
+    ReadFileBytes(dir.path() + "Users/maria.txt", &bytes);
+    return bytes.split('\n');
+  }
+
+ private slots:
+  void initTestCase() {
+    UseManualTimers(true);
+    SeedRandom(11);
+    dir.copyBundledCourse();
+    dir.activate();
+    State().Catalog = ReadCatalogFile(State().NotesFolder + "Exercise List.txt");
+    ResetRunState();
+    ReadTeacherPassword();
+    menu = new MainMenuWindow;
+    menu->LoadMainWindow();
+  }
+  void cleanupTestCase() { delete menu; }
+
+  void bestScoreIsKeptOnDiskAndShown() {
+    QCOMPARE(CreateUser("Maria", "sun", "sun"), NewUserResult::Created);
+    QVERIFY(State().LoggedIn());
+
+    State().CurrentTitle = "Silent Letters";
+    LoadExercise();
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.last()));
+    QCOMPARE(State().CurrentExerciseNumber, 103);
+    const int items = State().Exercise.Header.ItemCount;
+    QCOMPARE(workThrough(2), QString("You scored %1 out of %2").arg(items - 2).arg(items));
+    QCOMPARE(State().WorkRecord[103], items - 2);
+    QVERIFY(FindChildWindow("HomeScreen")->isVisible());
+    QCOMPARE(userFileLines().value(2 + 102), QByteArray::number(items - 2) + "\r");
+
+    // A worse second run keeps the best; opening a menu afterwards writes nothing new.
+    LoadExercise();
+    workThrough(5);
+    QCOMPARE(State().WorkRecord[103], items - 2);
+    menu->TopLevelOpened(0);
+    QCOMPARE(userFileLines().value(2 + 102), QByteArray::number(items - 2) + "\r");
+
+    // Logging in again reads it back, and the work record lists it with its maximum.
+    LogOut();
+    QCOMPARE(LogIn("maria", "sun"), LoginResult::LoginOk);
+    QCOMPARE(State().WorkRecord[103], items - 2);
+    RunUserCommand(1);
+    RunTimersUntilIdle(100);
+    auto* page = dynamic_cast<TextPagesWindow*>(FindChildWindow("Exercise26"));
+    QVERIFY(page && page->isVisible());
+    const int row = page->TextLabel[0]->rows().indexOf("Silent Letters");
+    QVERIFY2(row >= 0, qPrintable(page->TextLabel[0]->rows().join(" | ")));
+    QCOMPARE(page->TextLabel[1]->rows().value(row).trimmed(), QString::number(items - 2));
+    QCOMPARE(page->TextLabel[2]->rows().value(row).trimmed(), QString::number(items));
+  }
+
+  void closingTheProgramStoresTheExerciseLeftOpen() {
+    State().CurrentTitle = "Find the Letter";
+    LoadExercise();
+    RunTimersUntilIdle(100);
+    ExerciseWindow* w = exercise();
+    QLineEdit* box = w->Text1[0];
+    box->setText(State().Exercise.Item(w->Run.SlotItem[0], 3));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(State().TotalScore, 1);
+    menu->close();  // leaves the exercise without its OK
+    QCOMPARE(State().WorkRecord[122], 1);
+    QCOMPARE(userFileLines().value(2 + 121), QByteArray("1\r"));
+  }
+};
+
+QTEST_MAIN(LearnerFlowTest)
+#include "learner_flow_qtest.moc"
