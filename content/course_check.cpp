@@ -307,34 +307,36 @@ class Checker {
     }
   }
 
+  // A count and that many texts; what is wrong with the file itself is reported here.
+  std::optional<QStringList> readCountedList(const QString& rel, const char* what) {
+    QByteArray bytes;
+    if (!read(rel, &bytes)) return std::nullopt;
+    LoadProblem p;
+    std::optional<QStringList> list = ReadCountedList(bytes, &p);
+    if (!list) {
+      add(rel, p.line, p.message);
+      return std::nullopt;
+    }
+    if (CountFields(bytes) != list->size() + 1)
+      add(rel, 0, QStringLiteral("there are more %1 than the count says").arg(what));
+    return list;
+  }
+
   void checkEssayTopics() {
     for (const QString& topic : EssayTopicCaptions()) {
       const QString rel = "Notes/" + topic + ".txt";
-      QByteArray bytes;
-      if (!read(rel, &bytes)) continue;
-      LoadProblem p;
-      auto list = ReadCountedList(bytes, &p);
-      if (!list) {
-        add(rel, p.line, p.message);
-        continue;
-      }
+      const std::optional<QStringList> list = readCountedList(rel, "topics");
+      if (!list) continue;
       for (int i = 0; i < list->size(); ++i)
         if ((*list)[i].trimmed().isEmpty()) add(rel, 0, QStringLiteral("topic %1 is empty").arg(i + 1));
-      if (CountFields(bytes) != list->size() + 1) add(rel, 0, "there are more topics than the count says");
     }
   }
 
   void checkWordLists() {
     for (const QString& topic : WordListTopics()) {
       const QString rel = "Word_lists/" + topic + ".txt";
-      QByteArray bytes;
-      if (!read(rel, &bytes)) continue;
-      LoadProblem p;
-      auto list = ReadCountedList(bytes, &p);
-      if (!list) {
-        add(rel, p.line, p.message);
-        continue;
-      }
+      const std::optional<QStringList> list = readCountedList(rel, "entries");
+      if (!list) continue;
       QSet<QString> distinct;
       for (int i = 0; i < list->size(); ++i) {
         const QString& w = (*list)[i];
@@ -349,7 +351,6 @@ class Checker {
       }
       if (distinct.size() < 20)
         add(rel, 0, QStringLiteral("the word search needs 20 different entries; there are %1").arg(distinct.size()));
-      if (CountFields(bytes) != list->size() + 1) add(rel, 0, "there are more entries than the count says");
     }
   }
 
