@@ -3,14 +3,10 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "app/menu_window.h"
-#include "content/program_state.h"
-#include "exercises/framework/exercise_window.h"
+#include "exercise_window_harness.h"
 #include "support/test_support.h"
 #include "ui/child_window_widget.h"
-#include "ui/frame_widget.h"
 #include "ui/random.h"
-#include "ui/timer.h"
 #include "ui/twips.h"
 
 namespace {
@@ -87,34 +83,21 @@ QByteArray ExerciseText(int type, int helpKind, const QString& instruction, cons
 }
 }  // namespace
 
-class ChoiceWindowTest : public QObject {
+class ChoiceWindowTest : public QObject, ExerciseWindowHarness {
   Q_OBJECT
   MessageRecorder messages;
   TempProgramFolder dir;
-  MainMenuWindow* menu = nullptr;
-  QString form;          // the window under test
-  QList<Item> items;     // the loaded exercise as the learner reads it
+  QList<Item> items;  // the loaded exercise as the learner reads it
 
-  ExerciseWindow* window() { return dynamic_cast<ExerciseWindow*>(FindChildWindow(form)); }
-  template <class T>
-  T* control(const QString& name) {
-    T* c = window()->findChild<T*>(name);
-    if (!c) qFatal("no control %s", qPrintable(name));
-    return c;
-  }
   QRadioButton* option(int i, int k) { return control<QRadioButton>(QStringLiteral("Option%1_%2").arg(k).arg(i)); }
-  QPushButton* ok(int i) { return control<QPushButton>(QStringLiteral("ComOK_%1").arg(i)); }
   QLabel* line(int i) { return control<QLabel>(QStringLiteral("Label2_%1").arg(i)); }
   QWidget* frame(int i) { return control<QWidget>(QStringLiteral("QuestionFrame_%1").arg(i)); }
   QWidget* page(int n) { return control<QWidget>(QStringLiteral("Page%1").arg(n)); }
   QPushButton* comLeft() { return control<QPushButton>("ComLeft"); }
   QPushButton* comRight() { return control<QPushButton>("ComRight"); }
-  QString text(const char* name) { return control<QLabel>(name)->text(); }
-  QString mark(int i) { return window()->MarkOf(i); }
   QWidget* focus() { return QApplication::focusWidget(); }
   int finished() { return window()->Run.FinishedOnPage; }
 
-  void clickMark(int i) { QTest::mouseClick(control<QWidget>(QStringLiteral("IconBox_%1").arg(i)), Qt::LeftButton); }
   void press(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
   // A click on the round button itself, where a learner aims.
   void choose(int i, int k) {
@@ -155,11 +138,11 @@ class ChoiceWindowTest : public QObject {
     return !ok(i)->isEnabled();
   }
 
-  void open(const QString& title, const QString& windowName, const QList<QStringList>& rows, bool gap) {
+  void open(const QString& title, const QString& windowName, const QList<QStringList>& rows) {
     form = windowName;
     items.clear();
     for (const QStringList& r : rows) {
-      if (!gap) {  // type 3: question, right, wrong
+      if (form == "Exercise3") {  // question, right, wrong
         items << Item{r[0], r[1], {r[2]}, r[0]};
         continue;
       }
@@ -168,10 +151,7 @@ class ChoiceWindowTest : public QObject {
       if (title == "Formal and Informal") item.line = item.done = r[0];
       items << item;
     }
-    State().CurrentTitle = title;
-    LoadExercise();
-    RunTimersUntilIdle();
-    QVERIFY(window()->isVisible());
+    ExerciseWindowHarness::open(title);
   }
 
  private slots:
@@ -187,16 +167,13 @@ class ChoiceWindowTest : public QObject {
     dir.write("Exercises/Formal and Informal.txt", ExerciseText(8, 0, "Formal or informal?", kFormalAndInformal));
     dir.write("Exercises/Question Tags.txt", ExerciseText(13, 0, "Choose the right tag.", kQuestionTags));
     dir.activate();
-    menu = new MainMenuWindow;
-    menu->LoadMainWindow();
-    menu->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QVERIFY(StartMainWindow());
   }
   void cleanupTestCase() { delete menu; }
 
   // Seven two-choice questions: five on the first half, two on the second.
   void twoChoiceQuestionsOnBothHalves() {
-    open("Singular or Plural ?", "Exercise3", kSingularOrPlural, false);
+    open("Singular or Plural ?", "Exercise3", kSingularOrPlural);
     QCOMPARE(text("Label3"), QString("Grammar: Singular or Plural ? (1 to 7 of 7)"));
     QCOMPARE(text("Label5"), QString("0 / 7"));
     QVERIFY(control<QWidget>("Picture1")->isVisible());
@@ -291,7 +268,7 @@ class ChoiceWindowTest : public QObject {
 
   // Thirteen gap sentences: a full page of two halves, then a page of one.
   void gapSentencesOverTwoPages() {
-    open("Simple or Continuous ?", "Exercise8", kSimpleOrContinuous, true);
+    open("Simple or Continuous ?", "Exercise8", kSimpleOrContinuous);
     QCOMPARE(text("Label3"), QString("Grammar: Simple or Continuous ? (1 to 12 of 13)"));
     QVERIFY(control<QWidget>("Picture1")->isVisible());
     // The instruction ends 240 twips left of the score line.
@@ -362,7 +339,7 @@ class ChoiceWindowTest : public QObject {
 
   // Whole sentences, no gap, nothing written in; six items need no second half.
   void formalAndInformalKeepsItsSentences() {
-    open("Formal and Informal", "Exercise8", kFormalAndInformal, true);
+    open("Formal and Informal", "Exercise8", kFormalAndInformal);
     QCOMPARE(control<QLabel>("Label4")->x(), Px(2460));  // a short instruction starts no further right
     QVERIFY(!comRight()->isEnabled() && !comLeft()->isEnabled());
     for (int i = 0; i < 6; ++i) {
@@ -384,7 +361,7 @@ class ChoiceWindowTest : public QObject {
 
   // Type 13: no Help box; the sixth finished slot sends the focus on to the second half.
   void sentenceGapWithoutHelp() {
-    open("Question Tags", "Exercise13", kQuestionTags, true);
+    open("Question Tags", "Exercise13", kQuestionTags);
     QVERIFY(!control<QWidget>("Picture1")->isVisible());
     QVERIFY(comRight()->isEnabled());
     for (int i = 0; i < 5; ++i) clickMark(i);
