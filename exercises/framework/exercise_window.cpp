@@ -13,12 +13,8 @@
 #include "ui/twips.h"
 #include "users/accounts.h"
 
-namespace {
-const QColor kNavy(0x3D, 0x4D, 0x7F);
-const QColor kGrey(0xE0, 0xE0, 0xE0);
-const QColor kCyan(0xC0, 0xFF, 0xFF);
-
-QFont Verdana(double points, bool bold = false) {
+namespace ExerciseUi {
+QFont Verdana(double points, bool bold) {
   QFont f(QStringLiteral("Verdana"));
   f.setPointSizeF(points);
   f.setBold(bold);
@@ -41,7 +37,7 @@ QFrame* Box(QWidget* parent, const QString& name, const QColor& colour, QRect ge
 }
 
 QLabel* Line(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,
-             const QColor& colour = Qt::black) {
+             const QColor& colour) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->setGeometry(geometry);
@@ -63,7 +59,11 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
 }
 
 QString Numbered(const char* control, int i) { return QStringLiteral("%1_%2").arg(QLatin1String(control)).arg(i); }
+}  // namespace ExerciseUi
 
+using namespace ExerciseUi;
+
+namespace {
 // Marks are small and few; each file is read once per folder.
 QPixmap MarkPixmap(const QString& picture) {
   static QHash<QString, QPixmap> cache;
@@ -259,7 +259,7 @@ void ExerciseWindow::StartRun() {
   Run.Start(PageSize, State().Exercise.Header.ItemCount);
   FinalPanel->hide();
   PagePanel->hide();
-  for (QFrame* strip : QuestionBox) strip->hide();  // no glimpse of the last run's page
+  for (int i = 0; i < PageSize; ++i) ShowSlot(i, false);  // no glimpse of the last run's page
   Label4->setText(InstructionText());
   StartRunExtras();
   TimerStart.setEnabled(true);
@@ -272,11 +272,11 @@ void ExerciseWindow::DrawPage() {
       [this](int i, int item) {
         SetMark(i, kNewMark);
         Label1[i]->setText(QString::number(i + 1));
-        QuestionBox[i]->show();
+        ShowSlot(i, true);
         FillSlot(i, item);
       },
       Order());
-  for (int i = Run.PageCount; i < PageSize; ++i) QuestionBox[i]->hide();
+  for (int i = Run.PageCount; i < PageSize; ++i) ShowSlot(i, false);
   Label3->setText(Run.Heading(State().Exercise.Header.TitlePrefix, runTitle_));
   WriteScoreLine();
   pageReady_ = true;
@@ -286,6 +286,8 @@ void ExerciseWindow::DrawPage() {
   }
   AfterDrawPage();
 }
+
+void ExerciseWindow::ShowSlot(int slot, bool shown) { QuestionBox[slot]->setVisible(shown); }
 
 bool ExerciseWindow::AnswerGiven(int slot) const {
   return !Text1[slot] || !Text1[slot]->text().isEmpty();

@@ -19,7 +19,8 @@
 //    MarkSlot for each slot and then ShowPageResult when Run.PageFinished() (a whole page
 //    marked at once). ShowAnswer says what a reveal shows. Optional: StartRunExtras,
 //    InstructionText, Order (file order), AfterDrawPage (page set-up, first focus),
-//    AnswerGiven, OnAnswerChanged, OnEnter, OnMarked (the look of a marked slot),
+//    ShowSlot (a slot that is more than its strip), AnswerGiven (default: the answer box
+//    is not empty), OnAnswerChanged, OnEnter, OnMarked (the look of a marked slot),
 //    AfterMark (focus after a mark or a reveal), FocusSlot, LockSlot, OpensNotes and
 //    PrepareNotes (the Help link). A panel of the engine's own made after the frame lies
 //    over the result panels until ShowPageResult raises them.
@@ -27,7 +28,10 @@
 //    title its run was started for), Item(slot, column), the operations below, and SetMark.
 //    The counting, scores, heading, score lines, result panels and the hand-over of the
 //    score stay here: an engine never repeats them.
+//  - ExerciseUi holds the frame's colours and control makers for the engine's own controls.
 
+#include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QString>
 #include <vector>
@@ -39,6 +43,20 @@
 class QFrame;
 class QLineEdit;
 class QPushButton;
+
+// Building blocks the engines' windows share with the frame; places in pixels (TwipRect).
+namespace ExerciseUi {
+inline const QColor kNavy{0x3D, 0x4D, 0x7F};  // title band, Help box
+inline const QColor kGrey{0xE0, 0xE0, 0xE0};  // Background
+inline const QColor kCyan{0xC0, 0xFF, 0xFF};  // result panels
+QFont Verdana(double points, bool bold = false);
+void Fill(QWidget* w, const QColor& colour);
+QFrame* Box(QWidget* parent, const QString& name, const QColor& colour, QRect geometry);
+QLabel* Line(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,
+             const QColor& colour = Qt::black);
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, QRect geometry);
+QString Numbered(const char* control, int i);  // "QuestionBox_3": control arrays by index
+}  // namespace ExerciseUi
 
 // A label that reports a click (the marks and the Help link).
 class ClickLabel : public QLabel {
@@ -127,6 +145,8 @@ class ExerciseWindow : public ChildWindow {
   virtual void StartRunExtras() {}
   virtual DrawOrder Order() const { return DrawOrder::Random; }
   virtual void FillSlot(int slot, int item) = 0;
+  // Shows or hides everything of a slot: its strip, or the engine's frame around it.
+  virtual void ShowSlot(int slot, bool shown);
   virtual void AfterDrawPage() { FocusSlot(0); }
   virtual bool AnswerGiven(int slot) const;
   virtual void OnAnswerChanged(int slot);

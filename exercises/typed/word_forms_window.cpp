@@ -17,14 +17,8 @@ class Exercise1 : public ExerciseWindow {
   explicit Exercise1(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(1)) {
     Label2.resize(PageSize);
     for (int i = 0; i < PageSize; ++i) {
-      auto* prompt = new QLabel(QuestionBox[i]);
-      prompt->setObjectName(QStringLiteral("Label2_%1").arg(i));
-      prompt->setGeometry(TwipRect(540, 0, 2760, 405));
-      prompt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-      QFont f(QStringLiteral("Verdana"));
-      f.setPointSizeF(9.75);
-      prompt->setFont(f);
-      Label2[i] = prompt;
+      Label2[i] = ExerciseUi::Line(QuestionBox[i], ExerciseUi::Numbered("Label2", i), TwipRect(540, 0, 2760, 405),
+                                   9.75, Qt::AlignLeft | Qt::AlignVCenter);
       AddAnswerBox(i, kBoxLeft, kBoxWidth);
       AddOkButton(i, 5460);
     }

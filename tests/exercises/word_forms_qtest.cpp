@@ -3,13 +3,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/menu_window.h"
-#include "content/program_state.h"
-#include "exercises/framework/exercise_window.h"
+#include "exercise_window_harness.h"
 #include "support/test_support.h"
-#include "ui/frame_widget.h"
 #include "ui/random.h"
-#include "ui/timer.h"
 
 namespace {
 // 22 items: a full page of 20 and a last page of 2.
@@ -36,42 +32,24 @@ QString Answer(const QString& prompt) {
 }
 }  // namespace
 
-class WordFormsWindowTest : public QObject {
+class WordFormsWindowTest : public QObject, ExerciseWindowHarness {
   Q_OBJECT
   MessageRecorder messages;
   TempProgramFolder dir;
   TempProgramFolder bare;  // no pictures in its Graphics folder
-  MainMenuWindow* menu = nullptr;
 
-  ExerciseWindow* window() { return dynamic_cast<ExerciseWindow*>(FindChildWindow("Exercise1")); }
-  template <class T>
-  T* control(const QString& name) {
-    T* c = window()->findChild<T*>(name);
-    if (!c) qFatal("no control %s", qPrintable(name));
-    return c;
-  }
   QLineEdit* box(int i) { return control<QLineEdit>(QStringLiteral("Text1_%1").arg(i)); }
-  QPushButton* ok(int i) { return control<QPushButton>(QStringLiteral("ComOK_%1").arg(i)); }
   QLabel* prompt(int i) { return control<QLabel>(QStringLiteral("Label2_%1").arg(i)); }
   QWidget* strip(int i) { return control<QWidget>(QStringLiteral("QuestionBox_%1").arg(i)); }
-  QString text(const char* name) { return control<QLabel>(name)->text(); }
-  QString mark(int i) { return window()->MarkOf(i); }
-  void clickMark(int i) { QTest::mouseClick(control<QWidget>(QStringLiteral("IconBox_%1").arg(i)), Qt::LeftButton); }
   void type(int i, const QString& answer) {
     box(i)->clear();
     QTest::keyClicks(box(i), answer);
   }
   void enter(int i) { QTest::keyClick(box(i), Qt::Key_Return); }
 
-  void open(const QString& title) {
-    State().CurrentTitle = title;
-    LoadExercise();
-    RunTimersUntilIdle();
-    QVERIFY(window()->isVisible());
-  }
-
  private slots:
   void initTestCase() {
+    form = "Exercise1";
     UseManualTimers(true);
     SeedRandom(11);
     dir.copyBundledCourse();
@@ -82,10 +60,7 @@ class WordFormsWindowTest : public QObject {
     dir.write("Exercises/Simple Past Irregular.txt",
               ExerciseText("Write the past.", "Grammar:", {"\"go\",\"went\"", "\"see\",\"saw\""}));
     dir.activate();
-    menu = new MainMenuWindow;
-    menu->LoadMainWindow();
-    menu->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QVERIFY(StartMainWindow());
   }
   void cleanupTestCase() { delete menu; }
 

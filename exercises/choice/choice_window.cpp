@@ -1,0 +1,225 @@
+// Exercise3, Exercise8 and Exercise13: each question is answered by choosing one of two
+// or three option buttons and pressing its "OK". A page lies on two half-pages, Page1
+// over Page2, turned with ComLeft and ComRight.
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <array>
+
+#include "content/program_state.h"
+#include "exercises/choice/choice_exercise.h"
+#include "exercises/framework/exercise_window.h"
+#include "ui/twips.h"
+
+using namespace ExerciseUi;
+
+namespace {
+// Places in twips. The half-pages fill Background down to the arrow buttons.
+constexpr int kPageLeft = 240, kPageTop = 120, kPageWidth = 13350, kPageHeight = 8760;
+constexpr int kFrameLeft = 240, kFrameWidth = 12870, kFrameMargin = 180;
+constexpr int kStripHeight = 405;
+constexpr int kPromptLeft = 540, kPromptWidth = kFrameWidth - kPromptLeft - 405 - 120;
+constexpr int kOptionsLeft = 540, kOptionsTop = kStripHeight + 60;
+constexpr int kOptionHeight = 330, kOptionWidth = 3300;  // side by side: one choice each
+constexpr int kArrowBoxWidth = 2520, kArrowBoxHeight = 525;
+
+class ChoiceWindow : public ExerciseWindow {
+ public:
+  ChoiceWindow(QWidget* parent, int type) : ExerciseWindow(parent, PageSizeOf(type)), Type(type) {
+    const bool stacked = Type == 3;  // type 3: Option1 above Option2
+    const int perHalf = SlotsPerHalf(Type);
+    const int choices = stacked ? 2 : 3;
+    const int optionsWidth = stacked ? 5400 : choices * kOptionWidth + 120;
+    const int optionsHeight = stacked ? 2 * kOptionHeight + 90 : kOptionHeight + 120;
+    const int pitch = (kPageHeight - 2 * kFrameMargin) / perHalf;
+
+    Page2 = Box(Background, "Page2", kGrey, TwipRect(kPageLeft, kPageTop, kPageWidth, kPageHeight));
+    Page1 = Box(Background, "Page1", kGrey, TwipRect(kPageLeft, kPageTop, kPageWidth, kPageHeight));
+    QFrame* arrows = Box(Background, "ArrowBox", kNavy,
+                         TwipRect(kPageLeft + kPageWidth - kArrowBoxWidth, kPageTop + kPageHeight + 90,
+                                  kArrowBoxWidth, kArrowBoxHeight));
+    ComLeft = ArrowButton(arrows, "ComLeft", QStringLiteral("\u25C0 1"), 60);
+    ComRight = ArrowButton(arrows, "ComRight", QStringLiteral("2 \u25B6"), kArrowBoxWidth / 2 + 30);
+    connect(ComLeft, &QPushButton::clicked, this, [this] { ShowHalf(1); });
+    connect(ComRight, &QPushButton::clicked, this, [this] { ShowHalf(2); });
+
+    QuestionFrame.resize(PageSize);
+    Label2.resize(PageSize);
+    Picture2.resize(PageSize);
+    Option.resize(PageSize);
+    RightOption.assign(PageSize, 1);
+    for (int i = 0; i < PageSize; ++i) {
+      QFrame* page = i < perHalf ? Page1 : Page2;
+      const int top = kFrameMargin + (i % perHalf) * pitch;
+      QFrame* frame = Box(page, Numbered("QuestionFrame", i), kGrey,
+                          TwipRect(kFrameLeft, top, kFrameWidth, kOptionsTop + optionsHeight));
+      QuestionFrame[i] = frame;
+      frame->hide();
+      PlaceSlot(i, frame, 0, 0, kFrameWidth);
+      QuestionBox[i]->show();
+      Label2[i] = Line(QuestionBox[i], Numbered("Label2", i), TwipRect(kPromptLeft, 0, kPromptWidth, kStripHeight),
+                       9.75, Qt::AlignLeft | Qt::AlignVCenter);
+      Label2[i]->setTextFormat(Qt::PlainText);  // course text, never markup
+
+      Picture2[i] = Box(frame, Numbered("Picture2", i), Qt::white,
+                        TwipRect(kOptionsLeft, kOptionsTop, optionsWidth, optionsHeight));
+      for (int k = 0; k < choices; ++k) {
+        auto* option = new QRadioButton(Picture2[i]);  // one group per slot: its own box
+        option->setObjectName(QStringLiteral("Option%1_%2").arg(k + 1).arg(i));
+        option->setFont(Verdana(9.75));
+        option->setGeometry(stacked ? TwipRect(120, 45 + k * kOptionHeight, optionsWidth - 240, kOptionHeight)
+                                    : TwipRect(120 + k * kOptionWidth, 60, kOptionWidth - 120, kOptionHeight));
+        connect(option, &QRadioButton::clicked, this, [this, i] { Choose(i); });
+        Option[i][k] = option;
+      }
+      AddOkButton(i, frame,
+                  QRect(kOptionsLeft + optionsWidth + 180, kOptionsTop + (optionsHeight - 375) / 2, 720, 375));
+    }
+  }
+
+  const int Type;
+  QFrame* Page1;
+  QFrame* Page2;
+  QPushButton* ComLeft;
+  QPushButton* ComRight;
+  std::vector<QFrame*> QuestionFrame;
+  std::vector<QLabel*> Label2;    // the question line
+  std::vector<QFrame*> Picture2;  // the slot's option buttons
+  std::vector<std::array<QRadioButton*, 3>> Option;  // Option1..3; type 3 has no third
+  std::vector<int> RightOption;
+
+ protected:
+  void StartRunExtras() override {
+    Picture1->setVisible(Type != 13);
+    if (Type == 8) PlaceInstruction();
+  }
+
+  void FillSlot(int slot, int item) override {
+    const ChoiceSlot choice = DrawChoiceSlot(Type, RunTitle(), State().Exercise.ItemTable[item]);
+    Label2[slot]->setText(choice.question);
+    RightOption[slot] = choice.rightOption;
+    ClearChoice(slot);
+    for (int k = 0; k < 3; ++k) {
+      if (!Option[slot][k]) continue;
+      Option[slot][k]->setText(QString(choice.options[k]).replace('&', QLatin1String("&&")));  // no shortcut
+      Option[slot][k]->setEnabled(true);
+      Option[slot][k]->setVisible(k < choice.choiceCount);
+    }
+    ComOK[slot]->setEnabled(false);
+  }
+
+  void ShowSlot(int slot, bool shown) override { QuestionFrame[slot]->setVisible(shown); }
+
+  void AfterDrawPage() override { ShowHalf(1); }
+
+  bool AnswerGiven(int slot) const override { return SelectedOption(slot) != 0; }
+
+  bool CheckAnswer(int slot) override { return SelectedOption(slot) == RightOption[slot]; }
+
+  void LockSlot(int slot) override {
+    ExerciseWindow::LockSlot(slot);
+    for (QRadioButton* option : Option[slot])
+      if (option) option->setEnabled(false);
+  }
+
+  void OnMarked(int slot, bool right) override {
+    ExerciseWindow::OnMarked(slot, right);
+    if (right) Complete(slot, false);
+  }
+
+  void ShowAnswer(int slot) override {
+    Option[slot][RightOption[slot] - 1]->setChecked(true);
+    LockSlot(slot);
+    Complete(slot, true);
+  }
+
+  // A wrong try leaves the focus where it is; a finished slot may send it to the second half.
+  void AfterMark(int slot) override {
+    if (Run.PageFinished())
+      ShowPageResult();
+    else if (Run.IsFinished(slot) && SecondHalfTakesFocus(Type, Run.FinishedOnPage, Run.PageCount) &&
+             ComRight->isEnabled())
+      ComRight->setFocus();
+  }
+
+  bool OpensNotes(int helpKind) const override { return Type != 13 && ExerciseWindow::OpensNotes(helpKind); }
+
+ private:
+  static QPushButton* ArrowButton(QWidget* box, const char* name, const QString& caption, int left) {
+    QPushButton* b = Button(box, name, caption, TwipRect(left, 60, kArrowBoxWidth / 2 - 90, kArrowBoxHeight - 120));
+    b->setStyleSheet(
+        "QPushButton { background: #3D4D7F; color: white; border: 1px solid #8C98BC; }"
+        "QPushButton:disabled { color: #6A779F; border-color: #56648F; }"
+        "QPushButton:focus { border: 2px solid white; }");
+    return b;
+  }
+
+  int SelectedOption(int slot) const {
+    for (int k = 0; k < 3; ++k)
+      if (Option[slot][k] && Option[slot][k]->isChecked()) return k + 1;
+    return 0;
+  }
+
+  void ClearChoice(int slot) {
+    for (QRadioButton* option : Option[slot]) {
+      if (!option) continue;
+      option->setAutoExclusive(false);  // an exclusive button cannot be unchecked
+      option->setChecked(false);
+      option->setAutoExclusive(true);
+    }
+  }
+
+  // A click on an option button: the choice waits for its "OK".
+  void Choose(int slot) {
+    if (!PageReady() || Run.IsFinished(slot)) return;
+    ComOK[slot]->setEnabled(true);
+    ComOK[slot]->setFocus();
+  }
+
+  void Complete(int slot, bool revealed) {
+    const auto line = FinishedQuestion(Type, RunTitle(), State().Exercise.ItemTable[Run.SlotItem[slot]], revealed);
+    if (line) Label2[slot]->setText(*line);
+  }
+
+  void ShowHalf(int half) {
+    Page1->setVisible(half == 1);
+    Page2->setVisible(half == 2);  // not merely covered: the keyboard must not reach it
+    ComLeft->setEnabled(half == 2);
+    ComRight->setEnabled(half == 1 && HasSecondHalf(Type, Run.PageCount));
+    if (half == 2 && Type == 3) {
+      // Type 3 turns to a fresh second half: choices left there unconfirmed are dropped.
+      for (int i = SlotsPerHalf(Type); i < Run.PageCount; ++i) {
+        if (Run.SlotState[i] != SlotOpen) continue;
+        ClearChoice(i);
+        ComOK[i]->setEnabled(false);
+      }
+    }
+  }
+
+  // The instruction ends 240 twips left of the score line and starts no further right
+  // than 2460; one too long for the band wraps instead of running off it.
+  void PlaceInstruction() {
+    const int right = Label5->x() - Px(240);
+    const int width = std::min(Label4->fontMetrics().horizontalAdvance(Label4->text()) + 2, right - Px(360));
+    Label4->setGeometry(std::min(right - width, Px(2460)), Label4->y(), width, Label4->height());
+  }
+};
+
+class Exercise3 : public ChoiceWindow {
+ public:
+  explicit Exercise3(QWidget* parent) : ChoiceWindow(parent, 3) {}
+};
+class Exercise8 : public ChoiceWindow {
+ public:
+  explicit Exercise8(QWidget* parent) : ChoiceWindow(parent, 8) {}
+};
+class Exercise13 : public ChoiceWindow {
+ public:
+  explicit Exercise13(QWidget* parent) : ChoiceWindow(parent, 13) {}
+};
+}  // namespace
+
+QUORVANE_REGISTER_WINDOW(Exercise3, "Exercise3");
+QUORVANE_REGISTER_WINDOW(Exercise8, "Exercise8");
+QUORVANE_REGISTER_WINDOW(Exercise13, "Exercise13");

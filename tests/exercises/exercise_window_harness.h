@@ -1,0 +1,46 @@
+#pragma once
+// What the exercise window tests share: the main window with every child window built,
+// an exercise opened as the menu opens it, and the controls of its window by name.
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/menu_window.h"
+#include "content/program_state.h"
+#include "exercises/framework/exercise_window.h"
+#include "ui/frame_widget.h"
+#include "ui/timer.h"
+
+class ExerciseWindowHarness {
+ protected:
+  MainMenuWindow* menu = nullptr;
+  QString form;  // the window under test, e.g. "Exercise1"
+
+  // From initTestCase, once the program folder is active.
+  bool StartMainWindow() {
+    menu = new MainMenuWindow;
+    menu->LoadMainWindow();
+    menu->activateWindow();
+    return QTest::qWaitForWindowActive(menu);
+  }
+
+  ExerciseWindow* window() { return dynamic_cast<ExerciseWindow*>(FindChildWindow(form)); }
+  template <class T>
+  T* control(const QString& name) {
+    T* c = window()->findChild<T*>(name);
+    if (!c) qFatal("no control %s", qPrintable(name));
+    return c;
+  }
+  QPushButton* ok(int i) { return control<QPushButton>(QStringLiteral("ComOK_%1").arg(i)); }
+  QString text(const char* name) { return control<QLabel>(name)->text(); }
+  QString mark(int i) { return window()->MarkOf(i); }
+  void clickMark(int i) { QTest::mouseClick(control<QWidget>(QStringLiteral("IconBox_%1").arg(i)), Qt::LeftButton); }
+
+  // Loads the exercise of `title` as the menu does and lets its window draw the first page.
+  void open(const QString& title) {
+    State().CurrentTitle = title;
+    LoadExercise();
+    RunTimersUntilIdle();
+    QVERIFY(window()->isVisible());
+  }
+};
