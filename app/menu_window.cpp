@@ -12,6 +12,7 @@
 #include "content/program_state.h"
 #include "ui/child_window_widget.h"
 #include "ui/frame_widget.h"
+#include "ui/look_widget.h"
 #include "ui/message.h"
 #include "ui/twips.h"
 #include "users/accounts.h"
@@ -29,10 +30,7 @@ MainMenuWindow::MainMenuWindow() {
   setWindowTitle("Quorvane");
   area_ = new QWidget(this);
   area_->setObjectName("FrameArea");
-  area_->setAutoFillBackground(true);
-  QPalette pal = area_->palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  area_->setPalette(pal);
+  FillBackground(area_, Qt::white);
   area_->setMinimumSize(Px(13830), Px(10560));
   setCentralWidget(area_);
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/look_widget.h"
 #include "ui/message.h"
 #include "ui/twips.h"
 
@@ -13,8 +14,7 @@ MessageDialog::MessageDialog(QWidget* owner)
   setObjectName("Dialog");
   setFixedSize(Px(4080), Px(2370));
   setStyleSheet("MessageDialog { background: white; border: 2px solid #3D4D7F; }");
-  QFont font("Verdana");
-  font.setPointSizeF(9.75);
+  const QFont font = Verdana(9.75);
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
   Label1->setFont(font);

@@ -5,15 +5,13 @@
 #include <QGuiApplication>
 
 #include "app/pictures.h"
+#include "ui/look_widget.h"
 #include "ui/twips.h"
 
 PictureScreen::PictureScreen(QWidget* parent, const QString& name, bool start) : ChildWindow(parent) {
   setObjectName(name);
   setGeometry(0, 0, Px(13830), Px(10545));
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xFF));
-  setPalette(pal);
+  FillBackground(this, QColor(0xC0, 0xFF, 0xFF));
   Background = new QLabel(this);
   Background->setObjectName("Background");
   Background->setGeometry(rect());

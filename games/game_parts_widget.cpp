@@ -4,26 +4,18 @@
 
 #include "content/course_check.h"
 #include "ui/twips.h"
+#include "ui/look_widget.h"
 
-QFont GameFont(const QString& family, qreal points, bool bold) {
-  QFont f(family);
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  if (family.startsWith(QStringLiteral("Courier"))) f.setStyleHint(QFont::TypeWriter);
-  return f;
-}
+QFont GameFont(const QString& family, qreal points, bool bold) { return UiFont(points, bold, family); }
 
 void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+  w->setGeometry(TwipRect(left, top, width, height));
 }
 
 QWidget* ColourBox(QWidget* parent, const QString& name, const QColor& colour) {
   auto* box = new QWidget(parent);
   box->setObjectName(name);
-  box->setAutoFillBackground(true);
-  QPalette pal = box->palette();
-  pal.setColor(QPalette::Window, colour);
-  box->setPalette(pal);
+  FillBackground(box, colour);
   return box;
 }
 
@@ -54,10 +46,7 @@ QPushButton* TealButton(QWidget* parent, const QString& name, const QString& cap
 
 GameFrame BuildGameFrame(QWidget* window, const QString& titleLabelName) {
   window->setGeometry(0, 0, Px(kGameWindowWidth), Px(kGameWindowHeight));
-  window->setAutoFillBackground(true);
-  QPalette pal = window->palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  window->setPalette(pal);
+  FillBackground(window, Qt::white);
 
   QWidget* band = ColourBox(window, QStringLiteral("TitleBox"), QColor(0x3D, 0x4D, 0x7F));
   PlaceTwips(band, 0, 0, kGameWindowWidth, 420);

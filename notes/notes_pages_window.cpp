@@ -11,6 +11,7 @@
 #include "ui/line_box_widget.h"
 #include "ui/message.h"
 #include "ui/twips.h"
+#include "ui/look_widget.h"
 
 namespace {
 constexpr int kMargin = 120;
@@ -18,23 +19,9 @@ constexpr int kViewportTop = 480;
 constexpr int kScrollWidth = 255;
 constexpr int kGap = 45;
 
-QFont PageFont() {
-  QFont f(QStringLiteral("Verdana"));
-  f.setPointSizeF(9.75);
-  return f;
-}
+QFont PageFont() { return Verdana(9.75); }
 
-QRect TwipRect(int left, int top, int width, int height) {
-  return QRect(Px(left), Px(top), Px(width), Px(height));
-}
-
-void MakeWhite(QWidget* w) {
-  w->setAutoFillBackground(true);
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  pal.setColor(QPalette::WindowText, Qt::black);
-  w->setPalette(pal);
-}
+void MakeWhite(QWidget* w) { FillBackground(w, Qt::white, Qt::black); }
 }  // namespace
 
 NotesPageWindow::NotesPageWindow(QWidget* parent, QSize sizeTwips, QPoint offsetTwips)

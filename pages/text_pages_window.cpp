@@ -19,6 +19,7 @@
 #include "ui/line_box_widget.h"
 #include "ui/message.h"
 #include "ui/twips.h"
+#include "ui/look_widget.h"
 
 namespace {
 // Twips, inside the window.
@@ -30,24 +31,7 @@ constexpr int kBelowLinkLeft = 5520;  // a link beside a note under its caption
 constexpr int kRecordWidth = 7200, kRecordLeft = (13830 - kRecordWidth) / 2;
 constexpr int kRecordViewportWidth = 6840;
 
-QRect TwipRect(int left, int top, int width, int height) {
-  return QRect(Px(left), Px(top), Px(width), Px(height));
-}
-
-QFont Verdana(double points, bool bold = false) {
-  QFont f(QStringLiteral("Verdana"));
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
-}
-
-void Paint(QWidget* w, const QColor& background) {
-  w->setAutoFillBackground(true);
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, background);
-  pal.setColor(QPalette::WindowText, Qt::black);
-  w->setPalette(pal);
-}
+void Paint(QWidget* w, const QColor& background) { FillBackground(w, background, Qt::black); }
 
 QLabel* AddLabel(QWidget* parent, const QString& text, const QFont& font, int left, int top, int width) {
   auto* l = new QLabel(text, parent);

@@ -8,27 +8,20 @@
 
 #include "ui/message.h"
 #include "ui/twips.h"
+#include "ui/look_widget.h"
 
 namespace {
 constexpr int kMarginTwips = 360;
 constexpr int kLabelHeightTwips = 300;
 constexpr int kBoxHeightTwips = 420;
 
-QFont Verdana(double points) {
-  QFont f(QStringLiteral("Verdana"));
-  f.setPointSizeF(points);
-  return f;
-}
 }  // namespace
 
 UserDialog::UserDialog(QWidget* parent, const QString& name, int widthTwips, int heightTwips, double labelPoints)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), labelPoints_(labelPoints) {
   setObjectName(name);
   setFixedSize(Px(widthTwips), Px(heightTwips));
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-  setPalette(pal);
+  FillBackground(this, QColor(0xE0, 0xE0, 0xE0));
   connect(&Timer1, &Timer::timeout, this, [this] {
     Timer1.setEnabled(false);
     OnTimer1();

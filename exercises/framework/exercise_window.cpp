@@ -14,25 +14,11 @@
 #include "users/accounts.h"
 
 namespace ExerciseUi {
-QFont Verdana(double points, bool bold) {
-  QFont f(QStringLiteral("Verdana"));
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
-}
-
-void Fill(QWidget* w, const QColor& colour) {
-  w->setAutoFillBackground(true);
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, colour);
-  w->setPalette(pal);
-}
-
 QFrame* Box(QWidget* parent, const QString& name, const QColor& colour, QRect geometry) {
   auto* box = new QFrame(parent);
   box->setObjectName(name);
   box->setGeometry(geometry);
-  Fill(box, colour);
+  FillBackground(box, colour);
   return box;
 }
 
@@ -90,13 +76,10 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
-QRect TwipRect(int left, int top, int width, int height) {
-  return QRect(Px(left), Px(top), Px(width), Px(height));
-}
 
 ExerciseWindow::ExerciseWindow(QWidget* parent, int pageSize) : ChildWindow(parent), PageSize(pageSize) {
   setFixedSize(Px(kWindowWidth), Px(kWindowHeight));
-  Fill(this, Qt::white);
+  FillBackground(this, Qt::white);
 
   TitleBox = Box(this, "TitleBox", kNavy, TwipRect(0, 0, kWindowWidth, kTitleHeight));
   Label3 = Line(TitleBox, "Label3", TwipRect(120, 0, kWindowWidth - 240, kTitleHeight), 9.75, Qt::AlignCenter, Qt::white);

@@ -39,6 +39,7 @@
 #include "exercises/framework/exercise_run.h"
 #include "ui/child_window_widget.h"
 #include "ui/timer.h"
+#include "ui/look_widget.h"
 
 class QFrame;
 class QLineEdit;
@@ -49,8 +50,6 @@ namespace ExerciseUi {
 inline const QColor kNavy{0x3D, 0x4D, 0x7F};  // title band, Help box
 inline const QColor kGrey{0xE0, 0xE0, 0xE0};  // Background
 inline const QColor kCyan{0xC0, 0xFF, 0xFF};  // result panels
-QFont Verdana(double points, bool bold = false);
-void Fill(QWidget* w, const QColor& colour);
 QFrame* Box(QWidget* parent, const QString& name, const QColor& colour, QRect geometry);
 QLabel* Line(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,
              const QColor& colour = Qt::black);
@@ -71,8 +70,6 @@ class ClickLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// Twips to pixels for a rectangle.
-QRect TwipRect(int left, int top, int width, int height);
 
 class ExerciseWindow : public ChildWindow {
   Q_OBJECT

@@ -1,0 +1,27 @@
+#include "ui/look_widget.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include "ui/twips.h"
+
+QFont UiFont(double points, bool bold, const QString& family) {
+  QFont f(family);
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  // Courier may be missing; any fixed-pitch font serves.
+  if (family.startsWith(QStringLiteral("Courier"))) f.setStyleHint(QFont::TypeWriter);
+  return f;
+}
+
+void FillBackground(QWidget* w, const QColor& background, const QColor& text) {
+  w->setAutoFillBackground(true);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, background);
+  if (text.isValid()) pal.setColor(QPalette::WindowText, text);
+  w->setPalette(pal);
+}
+
+QRect TwipRect(int left, int top, int width, int height) {
+  return QRect(Px(left), Px(top), Px(width), Px(height));
+}
