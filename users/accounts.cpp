@@ -22,6 +22,11 @@ void Refuse(const QString& message) {
 
 // Catalogue numbers whose exercises keep the whole run's score; the others keep the last
 // page's (the reading texts, cloze texts, error-correction and word-formation texts, letters).
+// A user who has just logged in or been created owns no exercise yet. The counters still
+// hold the last exercise, done by someone else or by nobody; a later store (after a
+// password dialog, say) must put that score in slot 0, which is never shown or saved.
+void OwnNoExerciseYet() { State().CurrentExerciseNumber = 0; }
+
 bool KeepsTotalScore(int n) {
   return (n >= 0 && n <= 64) || n == 90 || n == 91 || n == 97 || n == 98 || (n >= 102 && n <= 110) ||
          (n >= 117 && n <= 130);
@@ -63,6 +68,7 @@ LoginResult ReadUserFile(const QString& typedPassword) {
   login.UserPassword = file->Password;
   login.UserName = file->Name;
   for (int n = 1; n < kWorkRecordSlots; ++n) s.WorkRecord[n] = file->Scores[n];
+  OwnNoExerciseYet();
   return LoginResult::LoginOk;
 }
 
@@ -145,7 +151,9 @@ NewUserResult CreateUser(const QString& typedName, const QString& password, cons
   // The new file is written even if something was saved since the dialog opened.
   login.RecordSaved = false;
   SaveUserFile();
-  return s.LoggedIn() ? NewUserResult::Created : NewUserResult::NotCreated;
+  if (!s.LoggedIn()) return NewUserResult::NotCreated;
+  OwnNoExerciseYet();
+  return NewUserResult::Created;
 }
 
 PasswordChange ChangeUserPassword(const QString& present, const QString& password, const QString& reentered) {

@@ -9,8 +9,8 @@ enum class LoginResult { LoginOk, NoSuchUser, WrongPassword, Unreadable, BadName
 
 // Checks a typed password against the file named by FileKey (the user's own, the
 // teacher's or the master password) and loads that user: UserName and UserPassword as
-// stored, WorkRecord slots 1..130. Reports every failure itself and leaves nobody
-// logged in.
+// stored, WorkRecord slots 1..130; the exercise loaded before is not this user's, so its
+// number is dropped. Reports every failure itself and leaves nobody logged in.
 LoginResult ReadUserFile(const QString& typedPassword);
 // Writes the current user's file, unless it is already written since the last exercise
 // was loaded or nobody is logged in. A failed write tells the learner and logs the user

@@ -76,6 +76,9 @@ bool ExerciseRun::Mark(int slot, bool right) {
   if (state == SlotOpen) {
     ++State().PageScore;
     ++State().TotalScore;
+    // The user file may already hold this exercise's earlier points (a menu opened
+    // mid-run writes them): the new point must reach it at the next store.
+    State().Login.RecordSaved = false;
     state = SlotRight;
   } else {
     state = SlotDone;

@@ -57,8 +57,9 @@ struct ExerciseRun {
   using SlotFill = std::function<void(int slot, int item)>;
   int DrawPage(const SlotFill& fill = {}, DrawOrder order = DrawOrder::Random);
 
-  // Counts a check of an unfinished slot: a right answer scores only at the first try.
-  // Returns false (and changes nothing) when the slot is already finished.
+  // Counts a check of an unfinished slot: a right answer scores only at the first try,
+  // and a point clears RecordSaved so that the next store writes it. Returns false (and
+  // changes nothing) when the slot is already finished.
   bool Mark(int slot, bool right);
   // Finishes an unfinished slot without a point; false when it was already finished.
   bool Reveal(int slot);

@@ -15,6 +15,7 @@
 #include "ui/line_box_widget.h"
 #include "ui/random.h"
 #include "users/accounts.h"
+#include "users/change_password_dialog.h"
 #include "users/user_commands_window.h"
 
 class LearnerFlowTest : public QObject {
@@ -53,10 +54,19 @@ class LearnerFlowTest : public QObject {
     return line;
   }
 
-  QList<QByteArray> userFileLines() {
+  // Line 2 + n - 1 of a user file holds the best score of catalogue number n.
+  QList<QByteArray> userFileLines(const QString& key = "maria") {
     QByteArray bytes;
-    ReadFileBytes(dir.path() + "Users/maria.txt", &bytes);
+    ReadFileBytes(dir.path() + "Users/" + key + ".txt", &bytes);
     return bytes.split('\n');
+  }
+
+  // Types the right answer of a slot of the type-1 exercise on screen.
+  void answerRight(int slot) {
+    ExerciseWindow* w = exercise();
+    QLineEdit* box = w->Text1[slot];
+    box->setText(State().Exercise.Item(w->Run.SlotItem[slot], 2));
+    QTest::keyClick(box, Qt::Key_Return);
   }
 
  private slots:
@@ -106,6 +116,59 @@ class LearnerFlowTest : public QObject {
     QVERIFY2(row >= 0, qPrintable(page->TextLabel[0]->rows().join(" | ")));
     QCOMPARE(page->TextLabel[1]->rows().value(row).trimmed(), QString::number(items - 2));
     QCOMPARE(page->TextLabel[2]->rows().value(row).trimmed(), QString::number(items));
+  }
+
+  void pointsScoredAfterAMenuWroteTheRecordStillReachTheFile() {
+    State().CurrentTitle = "Special Plurals";
+    LoadExercise();
+    RunTimersUntilIdle(100);
+    const int n = State().CurrentExerciseNumber;
+    answerRight(0);
+    menu->TopLevelOpened(0);  // a look at the menu mid-run writes the point so far
+    QCOMPARE(userFileLines().value(1 + n), QByteArray("1\r"));
+    answerRight(1);
+    menu->TopLevelOpened(0);
+    QCOMPARE(userFileLines().value(1 + n), QByteArray("2\r"));
+
+    answerRight(2);
+    ExerciseWindow* w = exercise();
+    for (int slot = 3; slot < w->Run.PageCount; ++slot) w->RevealAnswer(slot);
+    QVERIFY(w->PagePanel->isVisible());
+    QTest::mouseClick(w->Command3, Qt::LeftButton);  // "Finish"
+    QCOMPARE(State().WorkRecord[n], 3);
+    QCOMPARE(userFileLines().value(1 + n), QByteArray("3\r"));
+  }
+
+  void aScoreFromBeforeALoginIsNotTheNewUsers() {
+    const auto scoreAnonymously = [this] {
+      LogOut();
+      State().CurrentTitle = "Silent Letters";
+      LoadExercise();
+      RunTimersUntilIdle(100);
+      answerRight(0);
+      HideAllWindows();
+    };
+    const auto storeAfterThePasswordDialog = [] {
+      // The dialog clears RecordSaved, so the next menu stores whatever the counters hold.
+      ChangePasswordForm()->Open();
+      RunTimersUntilIdle(100);
+      ChangePasswordForm()->Cancel();
+      TheMenu()->TopLevelOpened(0);
+    };
+
+    scoreAnonymously();
+    QCOMPARE(CreateUser("Kim", "moon", "moon"), NewUserResult::Created);
+    storeAfterThePasswordDialog();
+    QCOMPARE(State().WorkRecord[103], -1);
+    QCOMPARE(userFileLines("kim").value(2 + 102), QByteArray("-1\r"));
+
+    scoreAnonymously();
+    QCOMPARE(LogIn("kim", "moon"), LoginResult::LoginOk);
+    storeAfterThePasswordDialog();
+    QCOMPARE(userFileLines("kim").value(2 + 102), QByteArray("-1\r"));
+
+    LogOut();
+    QCOMPARE(LogIn("maria", "sun"), LoginResult::LoginOk);
   }
 
   void closingTheProgramStoresTheExerciseLeftOpen() {
