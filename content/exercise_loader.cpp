@@ -8,7 +8,9 @@ ExerciseLoad LoadExerciseFile(const QString& title) {
   ProgramState& s = State();
   ExerciseLoad load;
   load.fileName = ExerciseBaseName(title) + QStringLiteral(".txt");
-  load.catalogNumber = s.Catalog.Lookup(title, s.CurrentExerciseNumber);
+  // A title without a row keeps no score: under the number loaded before, it would
+  // land on another exercise's line of the work record.
+  load.catalogNumber = s.Catalog.Lookup(title, 0);
   QByteArray bytes;
   if (!ReadFileBytes(s.ExercisesFolder + load.fileName, &bytes)) {
     load.message = QStringLiteral("The exercise file \"%1\" is missing from the Exercises folder.").arg(load.fileName);

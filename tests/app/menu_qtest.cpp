@@ -173,6 +173,16 @@ class MenuTest : public QObject {
     QCOMPARE(State().Exercise.Item(1, 1), QString("Only one"));
   }
 
+  void aTitleWithoutACatalogueRowKeepsNoNumber() {
+    // The number of the exercise loaded before would put its score on another line.
+    dir.write("Exercises/Spare Lines.txt", "24,0,i,p,1\r\nA line.,A line.\r\n0\r\n");
+    QVERIFY(State().CurrentExerciseNumber != 0);
+    State().CurrentTitle = "Spare Lines";
+    LoadExercise();
+    QVERIFY(exerciseWindow()->isVisible());
+    QCOMPARE(State().CurrentExerciseNumber, 0);
+  }
+
   void hidingAllReenablesTheGames() {
     SetMenuEnabled("MenuPractice_2", false);
     HideAllWindows();
