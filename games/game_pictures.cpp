@@ -40,12 +40,13 @@ QImage HangmanPicture(int index, qreal scale) {
   p.setPen(Pen(kFigureColour, 3));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(QPointF(1028, 555), 190, 175);                     // head
-  // The hip sits above the leg covers, which overlap each other and the body's below it.
-  p.drawLine(QPointF(1050, 752), QPointF(1050, 1310));              // body
+  // The hip sits inside the leg covers with the whole width of the pen: a leg starting
+  // higher shows its smoothed edge beside the narrow body cover before any guess.
+  p.drawLine(QPointF(1050, 752), QPointF(1050, 1345));              // body
   p.drawLine(QPointF(1025, 885), QPointF(405, 1175));               // left arm
   p.drawLine(QPointF(1075, 885), QPointF(1640, 1175));              // right arm
-  p.drawLine(QPointF(1050, 1310), QPointF(645, 1815));              // left leg
-  p.drawLine(QPointF(1050, 1310), QPointF(1440, 1815));             // right leg
+  p.drawLine(QPointF(1050, 1345), QPointF(645, 1815));              // left leg
+  p.drawLine(QPointF(1050, 1345), QPointF(1440, 1815));             // right leg
   p.drawLine(QPointF(645, 1815), QPointF(340, 1880));               // left foot
   p.drawLine(QPointF(1440, 1815), QPointF(1745, 1880));             // right foot
   return img;

@@ -6,15 +6,17 @@
 
 namespace {
 bool FigurePixel(QRgb c) { return qBlue(c) - qRed(c) > 100; }
+// Any trace of the figure's blue, its smoothed edges included.
+bool FigureTint(QRgb c) { return qBlue(c) > qRed(c); }
 
 QRect Pixels(const QRect& twips) {
   return QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
 }
 
-int FigurePixels(const QImage& img, const QRect& area) {
+int FigurePixels(const QImage& img, const QRect& area, bool (*is)(QRgb) = FigurePixel) {
   int n = 0;
   for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x) n += FigurePixel(img.pixel(x, y));
+    for (int x = area.left(); x <= area.right(); ++x) n += is(img.pixel(x, y));
   return n;
 }
 
@@ -34,7 +36,7 @@ TEST(HangmanPictures, TheCoversHideTheWholeFigureAndEachHidesAPart) {
   QPainter p(&man);
   for (const QRect& cover : kHangmanCovers) p.fillRect(Pixels(cover), Qt::white);
   p.end();
-  EXPECT_EQ(FigurePixels(man, man.rect()), 0);
+  EXPECT_EQ(FigurePixels(man, man.rect(), FigureTint), 0);  // not even a faint dot
 }
 
 TEST(HangmanPictures, TheFigureSwingsALittleThenFullyToEachSide) {
