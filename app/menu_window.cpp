@@ -183,9 +183,9 @@ void MainMenuWindow::OpenGame(int number) {
 }
 
 void MainMenuWindow::HideAll() {
-  // Windows of their own (the notes pages) are not part of the frame and stay as they are.
-  for (ChildWindow* w : children_)
-    if (!w->isWindow()) w->hide();
+  // The notes pages go too: left open, they would show the last exercise's notes over
+  // whatever comes next.
+  for (ChildWindow* w : children_) w->hide();
   SetMenuEnabled("MenuPractice_2", true);
   SetMenuEnabled("MenuPractice_3", true);
 }

@@ -9,9 +9,9 @@ class QWidget;
 // Hides every child window and enables "Hangman" and "Wordsearch" again.
 void HideAllWindows();
 // HideAllWindows, then opens the named window (enables its Timer1 and shows it).
-// Returns false when no such window is built into the program. A window that makes
-// itself a top-level window (the notes pages) is never hidden by HideAllWindows; to show
-// one over an exercise, call FindChildWindow(name)->Open() instead.
+// Returns false when no such window is built into the program. HideAllWindows also hides
+// the notes pages (top-level windows of their own); to show one over an exercise, call
+// FindChildWindow(name)->Open() instead.
 bool OpenWindow(const QString& name);
 // Shows the resting screen, as every closed exercise, game or page does.
 void ShowHomeScreen();

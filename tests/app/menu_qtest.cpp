@@ -183,12 +183,16 @@ class MenuTest : public QObject {
     QCOMPARE(State().CurrentExerciseNumber, 0);
   }
 
-  void hidingAllReenablesTheGames() {
+  void hidingAllReenablesTheGamesAndClosesNotes() {
+    ChildWindow* notes = FindChildWindow("HelpPage1");
+    QVERIFY(notes);
+    notes->Open();  // as an exercise's Help link leaves it
     SetMenuEnabled("MenuPractice_2", false);
     HideAllWindows();
     QVERIFY(MenuEnabled("MenuPractice_2"));
     QVERIFY(MenuEnabled("MenuPractice_3"));
     QVERIFY(!exerciseWindow()->isVisible());
+    QVERIFY(!notes->isVisible());
   }
 
   void maximisingMovesTheChildren() {
