@@ -200,10 +200,15 @@ class Checker {
     if (type == 12 && (help == 3 || help == 5)) ok = true;
     if (caption == "Find the Letter" && help != 0) ok = false;
     if (!ok) add(rel, 0, QStringLiteral("HelpKind %1 has no Help page in a type-%2 exercise").arg(help).arg(type));
-    if (help == 2) checkNotesFile(ex.Header.NotesFile);
+    if (help == 2) checkNotesFile(rel, ex.Header.NotesFile);
   }
 
-  void checkNotesFile(const QString& name) {
+  void checkNotesFile(const QString& exerciseFile, const QString& name) {
+    // The notes page refuses such a name rather than open a file outside Notes.
+    if (!IsPlainFileName(name)) {
+      add(exerciseFile, 0, QStringLiteral("the notes file name \"%1\" is not a plain file name").arg(Excerpt(name)));
+      return;
+    }
     if (!checkedNotes_.contains(name)) {
       checkedNotes_.insert(name);
       const QString rel = "Notes/" + name + ".txt";
