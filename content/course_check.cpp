@@ -114,13 +114,10 @@ class Checker {
       const int number = i + 1;
       const CatalogRow* row = i < static_cast<int>(cat.rows.size()) ? &cat.rows[i] : nullptr;
       const QString expected = CatalogTitleFor(captions[i]);
-      if (row) {
-        if (row->CatalogNumber != number)
-          add(rel, 0, QStringLiteral("row %1 has the number %2; it must be %1").arg(number).arg(row->CatalogNumber));
-        if (row->CatalogTitle != expected)
-          add(rel, 0, QStringLiteral("row %1 is titled \"%2\"; the menu entry needs \"%3\"")
-                          .arg(number).arg(row->CatalogTitle, expected));
-      }
+      // A number out of place is among the reader's problems above.
+      if (row && row->CatalogTitle != expected)
+        add(rel, 0, QStringLiteral("row %1 is titled \"%2\"; the menu entry needs \"%3\"")
+                        .arg(number).arg(row->CatalogTitle, expected));
       checkExercise(captions[i], number, row);
     }
   }
@@ -139,7 +136,8 @@ class Checker {
     if (row && row->MaxScore != MaxScoreOf(*ex))
       add("Notes/Exercise List.txt", 0,
           QStringLiteral("row %1 (\"%2\") has MaxScore %3; the file can score %4")
-              .arg(number).arg(row->CatalogTitle).arg(row->MaxScore).arg(MaxScoreOf(*ex)));
+              .arg(QString::number(number), row->CatalogTitle, QString::number(row->MaxScore),
+                   QString::number(MaxScoreOf(*ex))));
     checkTrailing(rel, bytes, caption, *ex);
   }
 

@@ -8,7 +8,9 @@ ExerciseLoad LoadExerciseFile(const QString& title) {
   ProgramState& s = State();
   ExerciseLoad load;
   load.fileName = ExerciseBaseName(title) + QStringLiteral(".txt");
-  load.catalogNumber = s.Catalog.Lookup(title, s.CurrentExerciseNumber);
+  // A title the catalogue lacks keeps no score rather than the previous exercise's number,
+  // under which its score would overwrite another exercise's best.
+  load.catalogNumber = s.Catalog.Lookup(title, 0);
   QByteArray bytes;
   if (!ReadFileBytes(s.ExercisesFolder + load.fileName, &bytes)) {
     load.message = QStringLiteral("The exercise file \"%1\" is missing from the Exercises folder.").arg(load.fileName);

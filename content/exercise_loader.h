@@ -8,7 +8,7 @@
 // until the new one is known to be good.
 struct ExerciseLoad {
   std::optional<ExerciseFile> exercise;  // empty on a fault
-  int catalogNumber = 0;                 // the number the title looks up to
+  int catalogNumber = 0;                 // the number the title looks up to; 0: none, no score kept
   QString fileName;                      // e.g. "A or An.txt"
   QString message;                       // for the learner, on a fault
 };

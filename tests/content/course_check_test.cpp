@@ -102,7 +102,7 @@ TEST_F(CourseCheck, CatalogueRowsMustFollowTheMenu) {
   const QStringList p = check();
   EXPECT_TRUE(p.contains("Notes/Exercise List.txt: row 27 is titled \"A or The\"; the menu entry needs \"A or The ?\""))
       << p.join('\n').toStdString();
-  EXPECT_TRUE(p.contains("Notes/Exercise List.txt: row 2 has the number 3; it must be 2"));
+  EXPECT_TRUE(p.contains("Notes/Exercise List.txt:2: row 2 has the number 3; it must be 2")) << p.join('\n').toStdString();
 }
 
 TEST_F(CourseCheck, FixMaxScoreWritesWhatTheFilesCanScore) {
