@@ -135,6 +135,8 @@ TEST(UserFile, RefusedNames) {
                            "CON",   "nul",   "Com1",  "lpt9.x",  "aux"};
   for (const char* name : refused) EXPECT_FALSE(UserNameProblem(QString::fromUtf8(name)).isEmpty()) << name;
   EXPECT_FALSE(UserNameProblem(QString::fromUtf8("\u03a9mega")).isEmpty());  // no Windows-1252 byte
+  // A character beyond U+FFFF is named whole, not as half of itself.
+  EXPECT_TRUE(UserNameProblem(QString::fromUtf8("Jo\U0001F600")).contains(QString::fromUtf8("\"\U0001F600\"")));
   EXPECT_FALSE(UserNameProblem(QString(41, 'a')).isEmpty());
 
   const char* accepted[] = {"Anna", "Mary Jane", "O'Brien", "a.b", "J.R. Smith", "Console", "com10", "teacher"};
