@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "content/fields.h"
+#include "support/file_damage.h"
 #include "support/test_support.h"
 #include "ui/random.h"
 #include "users/user_file.h"
@@ -161,4 +162,30 @@ TEST(UserFile, FileKeyLowersOnlyAsciiCapitalsAndFilesMatchWithoutCase) {
   folder.write("Users/Teacher.txt", "x");
   EXPECT_EQ(UserFilePath("teacher"), folder.path() + "Users/Teacher.txt");
   EXPECT_EQ(UserFilePath("anna"), folder.path() + "Users/anna.txt");
+}
+
+// A damaged user file is refused with its line, or what is read back is a record that
+// writes and reads back unchanged: a login never turns damage into lost scores.
+TEST(UserFile, DamagedFilesAreRefusedOrSurviveTheirNextSave) {
+  std::mt19937 rng(6);
+  SeedRandom(6);
+  for (const char* fixture : {"anna.txt", "zoe.txt"}) {
+    const QByteArray bytes = Fixture(fixture);
+    for (int i = 0; i < 400; ++i) {
+      const QByteArray damaged = DamagedCopy(bytes, rng);
+      QString problem;
+      const std::optional<UserFile> file = ParseUserFile(damaged, &problem);
+      if (!file) {
+        ASSERT_TRUE(problem.startsWith("line ")) << problem.toStdString();
+        continue;
+      }
+      for (int n = 1; n < kWorkRecordSlots; ++n) ASSERT_GE(file->Scores[n], -1);
+      const std::optional<UserFile> again = ParseUserFile(UserFileBytes(*file, DrawFiller()), &problem);
+      ASSERT_TRUE(again) << problem.toStdString() << " from " << damaged.toHex().constData();
+      ASSERT_EQ(again->Password, file->Password);
+      ASSERT_EQ(again->Name, file->Name);
+      ASSERT_EQ(again->Scores, file->Scores);
+      ASSERT_EQ(PasswordOfUserFile(damaged), file->Password);
+    }
+  }
 }
