@@ -14,13 +14,18 @@ QByteArray Rows(int count) {
   return out;
 }
 
+// The catalogue as start-up reads it, from a file of these rows.
+ExerciseCatalog ReadRows(TempProgramFolder& dir, const QByteArray& rows) {
+  dir.write("Notes/Exercise List.txt", rows);
+  return ReadCatalogFile(dir.path() + "Notes/Exercise List.txt");
+}
+
 TEST(Catalog, ReadsAllRowsAndLooksTitlesUp) {
   TempProgramFolder dir;
   QByteArray rows = Rows(130);
   rows.replace("\"Title 3\"", "\"Simple or Continuous ?\"");
   rows.replace("\"Title 50\"", "\"Phrasal Verbs (Up and Down)\"");
-  dir.write("Notes/Exercise List.txt", rows);
-  ExerciseCatalog cat = ReadCatalogFile(dir.path() + "Notes/Exercise List.txt");
+  ExerciseCatalog cat = ReadRows(dir, rows);
   EXPECT_TRUE(cat.problems.isEmpty());
   ASSERT_EQ(cat.rows.size(), 130u);
   EXPECT_EQ(cat.Lookup("Simple or Continuous ?", 0), 3);
@@ -42,8 +47,7 @@ TEST(Catalog, MissingAndShortFilesAreReportedWithTheRowsRead) {
   ASSERT_EQ(missing.problems.size(), 1);
   EXPECT_TRUE(missing.problems[0].contains("missing"));
 
-  dir.write("Notes/Exercise List.txt", Rows(40));
-  ExerciseCatalog shortOne = ReadCatalogFile(dir.path() + "Notes/Exercise List.txt");
+  ExerciseCatalog shortOne = ReadRows(dir, Rows(40));
   EXPECT_EQ(shortOne.rows.size(), 40u);
   ASSERT_EQ(shortOne.problems.size(), 1);
   EXPECT_TRUE(shortOne.problems[0].contains("only 40 of the 130 rows")) << shortOne.problems[0].toStdString();
@@ -51,8 +55,7 @@ TEST(Catalog, MissingAndShortFilesAreReportedWithTheRowsRead) {
   EXPECT_TRUE(notice.contains("Exercise List.txt:41: only 40 of the 130 rows are there")) << notice.toStdString();
   EXPECT_TRUE(notice.contains("runs with the 40 exercises"));
 
-  dir.write("Notes/Exercise List.txt", Rows(5) + "6,\"Six\",many\r\n");
-  ExerciseCatalog bad = ReadCatalogFile(dir.path() + "Notes/Exercise List.txt");
+  ExerciseCatalog bad = ReadRows(dir, Rows(5) + "6,\"Six\",many\r\n");
   EXPECT_EQ(bad.rows.size(), 5u);
   EXPECT_TRUE(bad.problems[0].startsWith("Exercise List.txt:6:")) << bad.problems[0].toStdString();
 }
@@ -65,8 +68,7 @@ TEST(Catalog, NoScoreIsFiledUnderAnotherExercise) {
   QByteArray rows = Rows(130);
   rows.replace("\r\n3,\"Title 3\"", "\r\n4,\"Title 3\"");
   rows.replace("\r\n90,", "\r\n\"ninety\",");
-  dir.write("Notes/Exercise List.txt", rows);
-  ExerciseCatalog cat = ReadCatalogFile(dir.path() + "Notes/Exercise List.txt");
+  ExerciseCatalog cat = ReadRows(dir, rows);
   ASSERT_EQ(cat.rows.size(), 89u) << "the word stops the reading";
   EXPECT_EQ(cat.problems[0], "Exercise List.txt:3: row 3 has the number 4; it must be 3");
   EXPECT_EQ(cat.Lookup("Title 3", 7), 0);
@@ -75,8 +77,7 @@ TEST(Catalog, NoScoreIsFiledUnderAnotherExercise) {
   // A list shifted by a dropped row names its first few rows only.
   QByteArray shifted = Rows(131);
   shifted.remove(shifted.indexOf("2,"), shifted.indexOf("3,") - shifted.indexOf("2,"));
-  dir.write("Notes/Exercise List.txt", shifted);
-  const QString notice = CatalogProblemMessage(ReadCatalogFile(dir.path() + "Notes/Exercise List.txt"));
+  const QString notice = CatalogProblemMessage(ReadRows(dir, shifted));
   EXPECT_TRUE(notice.contains("... and 121 more")) << notice.toStdString();
   EXPECT_LT(notice.count("\r\n"), 14);
 
