@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "ui/look_widget.h"
 #include "ui/message.h"
@@ -20,6 +21,7 @@ MessageDialog::MessageDialog(QWidget* owner)
   Label1->setFont(font);
   Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Label1->setWordWrap(true);
+  Label1->setTextFormat(Qt::PlainText);  // messages quote course text and names, never markup
   Label1->setGeometry(Px(60), Px(240), Px(4080) - Px(120), Px(1215));
   ComOK = new QPushButton("OK", this);
   ComOK->setObjectName("ComOK");
@@ -37,16 +39,20 @@ void MessageDialog::Show(const QString& text) {
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   Label1->setText(shown);
-  // Keep the designed size for short notices; grow for long ones so nothing is cut off.
+  // Keep the designed size for short notices and grow for long ones, but never beyond the
+  // screen: "OK" must stay in sight, so the end of an overlong text is cut instead.
   const int labelWidth = Px(4080) - Px(120);
-  const int textHeight = std::max(Px(1215), Label1->heightForWidth(labelWidth));
+  const QRect screen = (parentWidget() ? parentWidget() : this)->screen()->availableGeometry();
+  const int tallest = std::max(Px(1215), screen.height() - Px(240 + 165 + 240) - ComOK->height());
+  const int textHeight = std::clamp(Label1->heightForWidth(labelWidth), Px(1215), tallest);
   Label1->setGeometry(Px(60), Px(240), labelWidth, textHeight);
   const int buttonTop = Px(240) + textHeight + Px(165);
   ComOK->move(ComOK->x(), buttonTop);
   setFixedSize(Px(4080), std::max(Px(2370), buttonTop + ComOK->height() + Px(240)));
   if (QWidget* owner = parentWidget(); owner && owner->isVisible()) {
-    QPoint c = owner->geometry().center();
-    move(c.x() - width() / 2, c.y() - height() / 2);
+    const QPoint c = owner->geometry().center();
+    const int top = std::clamp(c.y() - height() / 2, screen.top(), std::max(screen.top(), screen.bottom() - height()));
+    move(c.x() - width() / 2, top);
   }
   ComOK->setFocus();
   exec();

@@ -1,6 +1,7 @@
 #include "content/catalog.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "content/fields.h"
 #include "ui/message.h"
@@ -36,9 +37,18 @@ ExerciseCatalog ReadCatalogFile(const QString& path) {
         break;
       }
       CatalogRow row;
+      const int place = static_cast<int>(cat.rows.size()) + 1;
       row.CatalogNumber = in.readInt();
+      const int line = in.line();
       row.CatalogTitle = in.readText();
       row.MaxScore = in.readInt();
+      // Scores are kept under the number but shown beside the row's place, so a number out
+      // of place would file one exercise's score under another's title: such a row keeps none.
+      if (row.CatalogNumber != place) {
+        cat.problems << QStringLiteral("%1:%2: row %3 has the number %4; it must be %3")
+                            .arg(name).arg(line).arg(place).arg(row.CatalogNumber);
+        row.CatalogNumber = 0;
+      }
       cat.rows.push_back(row);
     }
   } catch (const FieldError& e) {
@@ -49,8 +59,15 @@ ExerciseCatalog ReadCatalogFile(const QString& path) {
 
 QString CatalogProblemMessage(const ExerciseCatalog& catalog) {
   if (catalog.problems.isEmpty()) return {};
-  return QStringLiteral("The course catalogue could not be read completely:") + kNewLine +
-         catalog.problems.join(kNewLine) + kNewLine + kNewLine +
+  // A list shifted by one row would name every row after it; the first few tell enough.
+  constexpr int kShown = 8;
+  QStringList shown = catalog.problems.mid(0, kShown);
+  if (catalog.problems.size() > kShown)
+    shown << QStringLiteral("... and %1 more").arg(catalog.problems.size() - kShown);
+  const auto kept = std::count_if(catalog.rows.begin(), catalog.rows.end(),
+                                  [](const CatalogRow& row) { return row.CatalogNumber != 0; });
+  return QStringLiteral("The course catalogue could not be read completely:") + kNewLine + shown.join(kNewLine) +
+         kNewLine + kNewLine +
          QStringLiteral("Quorvane runs with the %1 exercises it could read; the best scores of the "
-                        "others cannot be kept.").arg(catalog.rows.size());
+                        "others cannot be kept.").arg(kept);
 }

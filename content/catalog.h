@@ -14,7 +14,8 @@ struct CatalogRow {
 // The rows of "Exercise List.txt", index 0 = catalogue row 1.
 struct ExerciseCatalog {
   std::vector<CatalogRow> rows;
-  // First lines of trouble, each "file:line: message"; empty when all 130 rows were read.
+  // Lines of trouble, each "file:line: message"; empty when all 130 rows were read, each
+  // numbered by its place. A row numbered out of place gets the number 0: it keeps no score.
   QStringList problems;
 
   // Number of the last row titled `title` or "Phrasal Verbs (" + title + ")"; `previous`

@@ -114,13 +114,10 @@ class Checker {
       const int number = i + 1;
       const CatalogRow* row = i < static_cast<int>(cat.rows.size()) ? &cat.rows[i] : nullptr;
       const QString expected = CatalogTitleFor(captions[i]);
-      if (row) {
-        if (row->CatalogNumber != number)
-          add(rel, 0, QStringLiteral("row %1 has the number %2; it must be %1").arg(number).arg(row->CatalogNumber));
-        if (row->CatalogTitle != expected)
-          add(rel, 0, QStringLiteral("row %1 is titled \"%2\"; the menu entry needs \"%3\"")
-                          .arg(number).arg(row->CatalogTitle, expected));
-      }
+      // A number out of place is among the reader's problems above.
+      if (row && row->CatalogTitle != expected)
+        add(rel, 0, QStringLiteral("row %1 is titled \"%2\"; the menu entry needs \"%3\"")
+                        .arg(number).arg(row->CatalogTitle, expected));
       checkExercise(captions[i], number, row);
     }
   }
@@ -139,7 +136,8 @@ class Checker {
     if (row && row->MaxScore != MaxScoreOf(*ex))
       add("Notes/Exercise List.txt", 0,
           QStringLiteral("row %1 (\"%2\") has MaxScore %3; the file can score %4")
-              .arg(number).arg(row->CatalogTitle).arg(row->MaxScore).arg(MaxScoreOf(*ex)));
+              .arg(QString::number(number), row->CatalogTitle, QString::number(row->MaxScore),
+                   QString::number(MaxScoreOf(*ex))));
     checkTrailing(rel, bytes, caption, *ex);
   }
 
@@ -200,10 +198,15 @@ class Checker {
     if (type == 12 && (help == 3 || help == 5)) ok = true;
     if (caption == "Find the Letter" && help != 0) ok = false;
     if (!ok) add(rel, 0, QStringLiteral("HelpKind %1 has no Help page in a type-%2 exercise").arg(help).arg(type));
-    if (help == 2) checkNotesFile(ex.Header.NotesFile);
+    if (help == 2) checkNotesFile(rel, ex.Header.NotesFile);
   }
 
-  void checkNotesFile(const QString& name) {
+  void checkNotesFile(const QString& exerciseFile, const QString& name) {
+    // The notes page refuses such a name rather than open a file outside Notes.
+    if (!IsPlainFileName(name)) {
+      add(exerciseFile, 0, QStringLiteral("the notes file name \"%1\" is not a plain file name").arg(Excerpt(name)));
+      return;
+    }
     if (!checkedNotes_.contains(name)) {
       checkedNotes_.insert(name);
       const QString rel = "Notes/" + name + ".txt";

@@ -1,9 +1,17 @@
 #include "content/exercise_file.h"
 
+#include <algorithm>
+
 #include "content/fields.h"
 
 QString ExerciseBaseName(const QString& title) {
   return title.endsWith(QStringLiteral(" ?")) ? title.chopped(2) : title;
+}
+
+bool IsPlainFileName(const QString& name) {
+  static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+  if (name.trimmed().isEmpty() || name.startsWith(u'.')) return false;
+  return std::none_of(name.begin(), name.end(), [](QChar c) { return forbidden.contains(c) || c.unicode() < 32; });
 }
 
 bool TitleUsesMarkers(const QString& title) {

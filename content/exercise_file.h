@@ -39,6 +39,11 @@ struct ExerciseFile {
 // "Simple or Continuous ?" is stored as "Simple or Continuous.txt".
 QString ExerciseBaseName(const QString& title);
 
+// Whether a name read from a course file (the NotesFile of the header) names a file inside
+// its folder: not empty, no leading dot, no separator and none of the characters Windows
+// refuses in a file name.
+bool IsPlainFileName(const QString& name);
+
 // Titles whose texts carry @ for a double quote and + for a pound sign.
 bool TitleUsesMarkers(const QString& title);
 

@@ -50,6 +50,11 @@ bool CanEncodeCp1252(const QString& text) {
   return true;
 }
 
+QString Excerpt(const QString& text) {
+  constexpr int kLongest = 40;
+  return text.size() <= kLongest ? text : text.left(kLongest) + QStringLiteral("...");
+}
+
 bool ReadFileBytes(const QString& path, QByteArray* out) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return false;
@@ -128,7 +133,7 @@ int FieldReader::readInt(int min, int max) {
   if (t.isEmpty()) return 0;
   bool ok = false;
   long long v = t.toLongLong(&ok, 10);
-  if (!ok) throw FieldError(fieldLine_, QStringLiteral("\"%1\" is not a whole number").arg(raw));
+  if (!ok) throw FieldError(fieldLine_, QStringLiteral("\"%1\" is not a whole number").arg(Excerpt(raw)));
   if (v < min || v > max)
     throw FieldError(fieldLine_, QStringLiteral("%1 is outside %2..%3").arg(v).arg(min).arg(max));
   return static_cast<int>(v);

@@ -10,6 +10,10 @@ QString DecodeCp1252(const QByteArray& bytes);
 QByteArray EncodeCp1252(const QString& text, bool* ok = nullptr);
 bool CanEncodeCp1252(const QString& text);
 
+// A text from a file, short enough to quote in a message: a long one is cut after 40
+// characters and ends in "...".
+QString Excerpt(const QString& text);
+
 // Reads a whole file; false when it cannot be opened.
 bool ReadFileBytes(const QString& path, QByteArray* out);
 

@@ -131,13 +131,6 @@ QString NotesMarkers(QString field) {
   return field;
 }
 
-bool PlainFileName(const QString& name) {
-  static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-  if (name.trimmed().isEmpty() || name.startsWith(u'.')) return false;
-  return std::none_of(name.begin(), name.end(),
-                      [](QChar c) { return forbidden.contains(c) || c.unicode() < 32; });
-}
-
 }  // namespace
 
 NotesColumns HelpPage1Columns(NotesColumns kept, int exerciseType, bool showThirdColumn) {
@@ -222,14 +215,14 @@ NotesFileText ReadNotesFile(const QString& notesFolder, const QString& notesFile
     return out;
   }
   // The name comes from an exercise file: it may only name a file inside the Notes folder.
-  if (!PlainFileName(notesFile)) {
+  if (!IsPlainFileName(notesFile)) {
     out.problem = QStringLiteral("The notes file name \"%1\" is not a plain file name, so it was not opened.")
-                      .arg(notesFile);
+                      .arg(Excerpt(notesFile));
     return out;
   }
   QByteArray bytes;
   if (!ReadFileBytes(notesFolder + file, &bytes)) {
-    out.problem = QStringLiteral("The notes file \"%1\" is missing from the Notes folder.").arg(file);
+    out.problem = QStringLiteral("The notes file \"%1\" is missing from the Notes folder.").arg(Excerpt(file));
     return out;
   }
   FieldReader in(bytes);

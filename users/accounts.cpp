@@ -1,6 +1,6 @@
 #include "users/accounts.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "content/fields.h"
@@ -48,9 +48,15 @@ LoginResult ReadUserFile(const QString& typedPassword) {
   const QString typedName = login.UserName;
   login.UserName.clear();
   QByteArray bytes;
-  if (login.FileKey.isEmpty() || !ReadFileBytes(UserFilePath(login.FileKey), &bytes)) {
+  const QString path = login.FileKey.isEmpty() ? QString() : UserFilePath(login.FileKey);
+  if (path.isEmpty() || !QFileInfo::exists(path)) {
     Refuse(kNewLine + QStringLiteral("User doesn't exist."));
     return LoginResult::NoSuchUser;
+  }
+  if (!ReadFileBytes(path, &bytes)) {
+    Refuse(QStringLiteral("The record of \"%1\" cannot be opened. Ask your teacher to look at the file.")
+               .arg(typedName));
+    return LoginResult::Unreadable;
   }
   QString problem;
   const std::optional<UserFile> file = ParseUserFile(bytes, &problem);
@@ -140,7 +146,8 @@ NewUserResult CreateUser(const QString& typedName, const QString& password, cons
     Refuse(problem);
     return NewUserResult::BadPassword;
   }
-  if (QFile(UserFilePath(FileKeyOf(name))).open(QIODevice::ReadOnly)) {
+  // Taken is taken even when the file cannot be read: writing over it would lose a record.
+  if (QFileInfo::exists(UserFilePath(FileKeyOf(name)))) {
     Refuse(QStringLiteral("User name already in use"));
     return NewUserResult::NameTaken;
   }

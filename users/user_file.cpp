@@ -29,10 +29,14 @@ QString FieldText(const QString& text) {
 bool IsControl(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0); }
 
 QString CharacterProblem(const QString& text, const QString& what) {
-  for (QChar c : text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
     if (IsControl(c)) return QStringLiteral("A %1 cannot hold control characters.").arg(what);
-    if (!CanEncodeCp1252(QString(c)))
-      return QStringLiteral("The character \"%1\" cannot be used in a %2.").arg(c).arg(what);
+    if (!CanEncodeCp1252(QString(c))) {
+      // A character beyond U+FFFF is two halves; half of one shows as a box.
+      const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+      return QStringLiteral("The character \"%1\" cannot be used in a %2.").arg(text.mid(i, length), what);
+    }
   }
   return {};
 }

@@ -60,7 +60,6 @@ class ChoiceWindow : public ExerciseWindow {
       QuestionBox[i]->show();
       Label2[i] = Line(QuestionBox[i], Numbered("Label2", i), TwipRect(kPromptLeft, 0, kPromptWidth, kStripHeight),
                        9.75, Qt::AlignLeft | Qt::AlignVCenter);
-      Label2[i]->setTextFormat(Qt::PlainText);  // course text, never markup
 
       Picture2[i] = Box(frame, Numbered("Picture2", i), Qt::white,
                         TwipRect(kOptionsLeft, kOptionsTop, optionsWidth, optionsHeight));

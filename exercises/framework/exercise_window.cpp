@@ -29,6 +29,7 @@ QLabel* Line(QWidget* parent, const QString& name, QRect geometry, double points
   label->setGeometry(geometry);
   label->setFont(Verdana(points));
   label->setAlignment(align);
+  label->setTextFormat(Qt::PlainText);  // course text is shown as written, never as markup
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, colour);
   label->setPalette(pal);

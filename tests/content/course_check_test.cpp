@@ -77,6 +77,8 @@ TEST_F(CourseCheck, BrokenCopiesAreCaughtWithFileAndLine) {
        "Word_lists/Trees.txt: the word search needs 20 different entries; there are 3"},
       {"word list entry without a letter", "Word_lists/Birds.txt", "21\r\n" + QByteArray("--,").repeated(1) + "a1,a2,a3,a4,a5,a6,a7,a8,a9,b1,b2,b3,b4,b5,b6,b7,b8,b9,c1,c2\r\n",
        "Word_lists/Birds.txt: entry 1 has no letter"},
+      {"notes file outside Notes", "Exercises/Simple Past Regular.txt", "1,2,../Users/anna,i,p,2\r\na,b\r\nc,d\r\n0\r\n",
+       "Exercises/Simple Past Regular.txt: the notes file name \"../Users/anna\" is not a plain file name"},
       {"essay topics short", "Notes/Letters.txt", "3\r\nOne\r\n", "Notes/Letters.txt:3: the file ends too early"},
       {"broken picture", "Graphics/Face1.bmp", "not a picture", "Graphics/Face1.bmp: the picture cannot be loaded"},
   };
@@ -100,7 +102,7 @@ TEST_F(CourseCheck, CatalogueRowsMustFollowTheMenu) {
   const QStringList p = check();
   EXPECT_TRUE(p.contains("Notes/Exercise List.txt: row 27 is titled \"A or The\"; the menu entry needs \"A or The ?\""))
       << p.join('\n').toStdString();
-  EXPECT_TRUE(p.contains("Notes/Exercise List.txt: row 2 has the number 3; it must be 2"));
+  EXPECT_TRUE(p.contains("Notes/Exercise List.txt:2: row 2 has the number 3; it must be 2")) << p.join('\n').toStdString();
 }
 
 TEST_F(CourseCheck, FixMaxScoreWritesWhatTheFilesCanScore) {

@@ -65,6 +65,16 @@ TEST(FieldReaderInts, JunkAndRangeAreErrorsWithTheirLine) {
   }
 }
 
+TEST(FieldReaderInts, AMessageQuotesOnlyTheStartOfALongField) {
+  FieldReader in(QByteArray("ten ").repeated(3000));
+  try {
+    in.readInt();
+    ADD_FAILURE() << "no error";
+  } catch (const FieldError& e) {
+    EXPECT_EQ(e.message, "\"ten ten ten ten ten ten ten ten ten ten ...\" is not a whole number");
+  }
+}
+
 TEST(FieldReader, AnUnclosedQuoteIsAnError) {
   FieldReader in(QByteArray("a,\"never closed\r\n"));
   in.readText();

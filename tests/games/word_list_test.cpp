@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "content/fields.h"
 #include "content/program_state.h"
 #include "games/word_list.h"
+#include "games/hangman.h"
 #include "games/word_list_fixture.h"
+#include "games/word_search.h"
+#include "support/file_damage.h"
 #include "support/test_support.h"
+#include "ui/random.h"
 
 namespace {
 QStringList Numbered(const QString& stem, int n) {
@@ -72,6 +77,44 @@ TEST_F(WordListTest, KeepsTheEntriesTheGameCanUse) {
 
   ASSERT_TRUE(LoadWordList("Birds", WordGame::WordSearch, &message)) << message.toStdString();
   EXPECT_EQ(LoadedWords(), Numbered("bird", 20) << "a twenty letter entry" << "ostrich" << "?!");
+}
+
+// Whatever a damaged list holds, a game starts only with words it can finish: Hangman's
+// word can be guessed letter by letter, and every word of a puzzle lies inside its grid.
+TEST_F(WordListTest, DamagedListsStartOnlyGamesThatCanEnd) {
+  std::mt19937 rng(7);
+  SeedRandom(7);
+  QByteArray birds;
+  ASSERT_TRUE(ReadFileBytes(SourceDir() + "/data/Word_lists/Birds.txt", &birds));
+  for (int i = 0; i < 120; ++i) {
+    folder.write("Word_lists/Birds.txt", DamagedCopy(birds, rng));
+    const WordGame game = i % 2 ? WordGame::Hangman : WordGame::WordSearch;
+    QString message;
+    if (!LoadWordList("Birds", game, &message)) {
+      ASSERT_FALSE(message.isEmpty());
+      continue;
+    }
+    const QStringList words = LoadedWords();
+    ASSERT_TRUE(words.size() >= 1 && words.size() <= kMaxItems);
+    for (int r = static_cast<int>(words.size()) + 1; r <= kMaxItems; ++r) ASSERT_TRUE(State().Exercise.Item(r, 1).isEmpty());
+    if (game == WordGame::Hangman) {
+      HangmanGame g;
+      g.OpenAllLetters();
+      g.NewWord(words[rng() % words.size()]);
+      HangmanGame::Result r = HangmanGame::Result::Wrong;
+      for (int letter = 'A'; letter <= 'Z' && r != HangmanGame::Result::Won; ++letter) {
+        g.WrongGuesses = 0;  // every letter gets its try
+        g.Press(letter);
+        r = g.Check();
+      }
+      ASSERT_EQ(r, HangmanGame::Result::Won) << g.SecretWord.toStdString();
+    } else {
+      const Puzzle p = MakePuzzle(DrawPuzzleWords(words, kPuzzleWordCount));
+      ASSERT_TRUE(p.WordCount() >= 1 && p.WordCount() <= kPuzzleWordCount);
+      for (const PuzzleWord& w : p.Words)
+        ASSERT_TRUE(w.StartCell >= 0 && w.EndCell >= 0 && w.StartCell < 400 && w.EndCell < 400) << w.Word.toStdString();
+    }
+  }
 }
 
 TEST(GameWords, GridFormDropsOnlyTheFirstBlank) {

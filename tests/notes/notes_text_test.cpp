@@ -2,6 +2,7 @@
 
 #include "content/fields.h"
 #include "notes/notes_text.h"
+#include "support/file_damage.h"
 #include "support/test_support.h"
 
 namespace {
@@ -155,6 +156,30 @@ TEST(ReadNotesFile, TroubleShowsWhatWasReadAndNamesTheFile) {
   const NotesFileText broken = ReadNotesFile(notes, "Broken");
   EXPECT_EQ(broken.column0, QStringList{"first"});
   EXPECT_TRUE(broken.problem.contains("\"Broken.txt\""));
+}
+
+// A damaged notes file shows what could be read, says so when that is not all, and the
+// verb table never grows beyond its rows or loses its pairing.
+TEST(ReadNotesFile, DamagedFilesShowWhatCanBeRead) {
+  std::mt19937 rng(8);
+  TempProgramFolder folder;
+  const QString notes = folder.path() + "Notes/";
+  for (const char* name : {"Simple Past Irregular", "Word Order"}) {
+    QByteArray bytes;
+    ASSERT_TRUE(ReadFileBytes(SourceDir() + "/data/Notes/" + name + ".txt", &bytes));
+    for (int i = 0; i < 60; ++i) {
+      const QByteArray damaged = DamagedCopy(bytes, rng);
+      folder.write(QString("Notes/") + name + ".txt", damaged);
+      const NotesFileText f = ReadNotesFile(notes, name);
+      if (f.pastTable) {
+        ASSERT_LE(f.column0.size(), kPastTableRows);
+        ASSERT_EQ(f.column0.size(), f.column1.size());
+        ASSERT_TRUE(f.column0.size() == kPastTableRows || !f.problem.isEmpty());
+      } else {
+        ASSERT_TRUE(f.column1.isEmpty());
+      }
+    }
+  }
 }
 
 TEST(ReadNotesFile, NameFromAnExerciseCannotLeaveTheNotesFolder) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -149,6 +150,17 @@ TEST_F(Accounts, AnUnreadableFileNamesTheUserAndIsLeftAlone) {
   // A stranger still learns only that the password is wrong.
   EXPECT_EQ(LogIn("Broken", "guess"), LoginResult::WrongPassword);
   EXPECT_EQ(rec.last(), "Incorrect password");
+}
+
+TEST_F(Accounts, AnEntryThatCannotBeOpenedIsNeitherMissingNorFree) {
+  QDir(folder.path()).mkpath("Users/ben.txt");  // stands for a record the program may not read
+  MessageRecorder rec;
+  EXPECT_EQ(LogIn("Ben", "pw"), LoginResult::Unreadable);
+  EXPECT_TRUE(rec.last().contains("\"Ben\" cannot be opened")) << rec.last().toStdString();
+  EXPECT_EQ(CreateUser("Ben", "pw", "pw"), NewUserResult::NameTaken);
+  EXPECT_EQ(rec.last(), "User name already in use");
+  EXPECT_FALSE(State().LoggedIn());
+  EXPECT_TRUE(QFileInfo(folder.path() + "Users/ben.txt").isDir());
 }
 
 TEST_F(Accounts, StoreBestScoreKeepsTotalOrPageScoreByCatalogueNumber) {

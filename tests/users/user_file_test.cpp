@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "content/fields.h"
+#include "support/file_damage.h"
 #include "support/test_support.h"
 #include "ui/random.h"
 #include "users/user_file.h"
@@ -135,6 +136,8 @@ TEST(UserFile, RefusedNames) {
                            "CON",   "nul",   "Com1",  "lpt9.x",  "aux"};
   for (const char* name : refused) EXPECT_FALSE(UserNameProblem(QString::fromUtf8(name)).isEmpty()) << name;
   EXPECT_FALSE(UserNameProblem(QString::fromUtf8("\u03a9mega")).isEmpty());  // no Windows-1252 byte
+  // A character beyond U+FFFF is named whole, not as half of itself.
+  EXPECT_TRUE(UserNameProblem(QString::fromUtf8("Jo\U0001F600")).contains(QString::fromUtf8("\"\U0001F600\"")));
   EXPECT_FALSE(UserNameProblem(QString(41, 'a')).isEmpty());
 
   const char* accepted[] = {"Anna", "Mary Jane", "O'Brien", "a.b", "J.R. Smith", "Console", "com10", "teacher"};
@@ -159,4 +162,30 @@ TEST(UserFile, FileKeyLowersOnlyAsciiCapitalsAndFilesMatchWithoutCase) {
   folder.write("Users/Teacher.txt", "x");
   EXPECT_EQ(UserFilePath("teacher"), folder.path() + "Users/Teacher.txt");
   EXPECT_EQ(UserFilePath("anna"), folder.path() + "Users/anna.txt");
+}
+
+// A damaged user file is refused with its line, or what is read back is a record that
+// writes and reads back unchanged: a login never turns damage into lost scores.
+TEST(UserFile, DamagedFilesAreRefusedOrSurviveTheirNextSave) {
+  std::mt19937 rng(6);
+  SeedRandom(6);
+  for (const char* fixture : {"anna.txt", "zoe.txt"}) {
+    const QByteArray bytes = Fixture(fixture);
+    for (int i = 0; i < 400; ++i) {
+      const QByteArray damaged = DamagedCopy(bytes, rng);
+      QString problem;
+      const std::optional<UserFile> file = ParseUserFile(damaged, &problem);
+      if (!file) {
+        ASSERT_TRUE(problem.startsWith("line ")) << problem.toStdString();
+        continue;
+      }
+      for (int n = 1; n < kWorkRecordSlots; ++n) ASSERT_GE(file->Scores[n], -1);
+      const std::optional<UserFile> again = ParseUserFile(UserFileBytes(*file, DrawFiller()), &problem);
+      ASSERT_TRUE(again) << problem.toStdString() << " from " << damaged.toHex().constData();
+      ASSERT_EQ(again->Password, file->Password);
+      ASSERT_EQ(again->Name, file->Name);
+      ASSERT_EQ(again->Scores, file->Scores);
+      ASSERT_EQ(PasswordOfUserFile(damaged), file->Password);
+    }
+  }
 }
