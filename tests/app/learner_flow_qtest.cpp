@@ -71,12 +71,8 @@ class LearnerFlowTest : public QObject {
 
  private slots:
   void initTestCase() {
-    UseManualTimers(true);
     SeedRandom(11);
-    dir.copyBundledCourse();
-    dir.activate();
-    State().Catalog = ReadCatalogFile(State().NotesFolder + "Exercise List.txt");
-    ResetRunState();
+    dir.startOnBundledCourse();
     ReadTeacherPassword();
     menu = new MainMenuWindow;
     menu->LoadMainWindow();

@@ -49,11 +49,7 @@ class MenuTest : public QObject {
 
  private slots:
   void initTestCase() {
-    UseManualTimers(true);
-    dir.copyBundledCourse();
-    dir.activate();
-    State().Catalog = ReadCatalogFile(State().NotesFolder + "Exercise List.txt");
-    ResetRunState();
+    dir.startOnBundledCourse();
     menu = new MainMenuWindow;
     menu->LoadMainWindow();
     menu->Timer1.setEnabled(true);

@@ -51,10 +51,7 @@ class NotesPagesTest : public QObject {
 
  private slots:
   void initTestCase() {
-    UseManualTimers(true);
-    folder_.copyBundledCourse();
-    folder_.activate();
-    ResetRunState();
+    folder_.startOnBundledCourse();
     menu_ = std::make_unique<MainMenuWindow>();
     menu_->LoadMainWindow();
   }

@@ -62,11 +62,7 @@ class TextPagesTest : public QObject {
 
  private slots:
   void initTestCase() {
-    UseManualTimers(true);
-    folder_.copyBundledCourse();
-    folder_.activate();
-    ResetRunState();
-    State().Catalog = ReadCatalogFile(State().NotesFolder + "Exercise List.txt");
+    folder_.startOnBundledCourse();
     QCOMPARE(static_cast<int>(State().Catalog.rows.size()), kCatalogRows);
     State().Login.UserName = "Ann";
     SetClock([] { return QDateTime(QDate(2024, 3, 4), QTime(10, 0)); });

@@ -7,6 +7,7 @@
 
 #include "content/program_state.h"
 #include "ui/message.h"
+#include "ui/timer.h"
 
 struct MessageRecorder::Saved {
   MessageHandler message;
@@ -48,5 +49,13 @@ void TempProgramFolder::copyBundledCourse() {
 }
 
 void TempProgramFolder::activate() const { SetProgramFolder(path()); }
+
+void TempProgramFolder::startOnBundledCourse() {
+  UseManualTimers(true);
+  copyBundledCourse();
+  activate();
+  State().Catalog = ReadCatalogFile(State().NotesFolder + "Exercise List.txt");
+  ResetRunState();
+}
 
 QString SourceDir() { return QStringLiteral(QUORVANE_SOURCE_DIR); }

@@ -28,6 +28,9 @@ class TempProgramFolder {
   void copyBundledCourse();
   // Makes this folder the program's (SetProgramFolder).
   void activate() const;
+  // The program's start-up on a copy of the bundled course, with manual timers: course
+  // copied, folder activated, catalogue read, run state reset.
+  void startOnBundledCourse();
 
  private:
   QTemporaryDir dir_;
