@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "exercise_window_harness.h"
+#include "exercises/choice/match_reorder.h"
 #include "support/test_support.h"
 #include "ui/random.h"
 
@@ -54,6 +55,29 @@ class MatchReorderWindowTest : public QObject, ExerciseWindowHarness {
     QVERIFY(StartMainWindow());
   }
   void cleanupTestCase() { delete menu; }
+
+  // Every entry opens in its engine, and every question and answer of its file fits its
+  // strip or tile on one line.
+  void everyEntryOpensAndFits() {
+    const QStringList twelve = {"Business Jargon", "Up and Down", "On and Off", "In and Out", "Other Phrasal Verbs",
+                                "Common Phrases 1", "Common Phrases 2", "Common Phrases 3", "Common Phrases 4",
+                                "Common Phrases 5"};
+    for (const QString& title : twelve + QStringList{"Proverbs", "More Wise Sayings"}) {
+      form = twelve.contains(title) ? "Exercise12" : "Exercise14";
+      open(title);
+      const int count = State().Exercise.Header.ItemCount;
+      QCOMPARE(count % 10, 0);
+      QLabel* question = control<QLabel>("Label2_0");
+      QLabel* answer = control<QLabel>("Label6_0");
+      for (int r = 1; r <= count; ++r) {
+        const ReorderItem item = ReorderTexts(form == "Exercise12" ? 12 : 14, State().Exercise.Item(r, 1),
+                                              State().Exercise.Item(r, 2));
+        if (question->fontMetrics().horizontalAdvance(item.question) > question->width() ||
+            answer->fontMetrics().horizontalAdvance(item.answer) > answer->width())
+          QFAIL(qPrintable(title + ": too long: " + item.question + " / " + item.answer));
+      }
+    }
+  }
 
   // Type 12 with the mouse: a first check marks what the shuffle got right; drags put the
   // rest right, a second check gives them Face1; a reveal swaps a tile into its row.
