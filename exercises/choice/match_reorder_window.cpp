@@ -37,6 +37,9 @@ class MatchReorderWindow : public ExerciseWindow {
     Label5->hide();  // no page score line while a page is arranged
     Background->setFocusPolicy(Qt::StrongFocus);
     Background->setAccessibleName(tr("Answers"));
+    Background->setAccessibleDescription(
+        tr("Tab to an answer, Space to pick it, Up and Down to move it, Escape to put it down, "
+           "Ctrl+Enter to mark the page."));
     Tray = new TileTray(this);
     Tray->SetKeyChoosesTarget(false);  // Up and Down move the picked answer row by row
     Label2.resize(PageSize);
