@@ -198,6 +198,27 @@ class MatchReorderWindowTest : public QObject, ExerciseWindowHarness {
     QVERIFY(!help->isVisible());
     QVERIFY(window()->isVisible());
   }
+
+  // The Help box of type 12 by kind: 1 the word table, 2 a notes file, 4 nothing.
+  void helpOfEachKind() {
+    form = "Exercise12";
+    const QByteArray items = "\"tidy up\",\"make a room neat\"\r\n\"wash up\",\"clean the dishes\"\r\n0\r\n";
+    const struct {
+      QByteArray header;
+      const char* page;
+    } kinds[] = {{"12,1,\"Match.\",\"Idioms:\",2\r\n", "HelpPage1"},
+                 {"12,2,\"Irregular Verbs\",\"Match.\",\"Idioms:\",2\r\n", "HelpPage2"},
+                 {"12,4,\"Match.\",\"Idioms:\",2\r\n", nullptr}};
+    for (const auto& kind : kinds) {
+      dir.write("Exercises/Common Phrases 5.txt", kind.header + items);
+      open("Common Phrases 5");
+      for (const char* name : {"HelpPage1", "HelpPage2", "HelpPage4"}) FindChildWindow(name)->hide();
+      QTest::mouseClick(control<QWidget>("HelpLabel"), Qt::LeftButton);
+      RunTimersUntilIdle();
+      for (const char* name : {"HelpPage1", "HelpPage2", "HelpPage4"})
+        QCOMPARE(FindChildWindow(name)->isVisible(), kind.page && QByteArray(name) == kind.page);
+    }
+  }
 };
 
 QTEST_MAIN(MatchReorderWindowTest)
