@@ -22,11 +22,13 @@ TEST(SentenceCorrectionCheck, ComparesTheBoxAsItStands) {
       {"It's raining again.", " It's raining again.", false},
       {"It's raining again.", "it's raining again.", false},
       {"It's raining again.", "", false},
+      {"It's raining again.", "It\u2019s raining again.", true},  // a curly apostrophe is the same mark
+      {"It's raining again.", "It`s raining again.", false},
       {"Tom's bike has a flat tyre.", "Tom's bike has a flat tyre.", true},  // already right
       {"\"Where are you going?\" asked Mrs Jones.", "\"Where are you going?\" asked Mrs Jones.", true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(SentenceCorrectionRight(c.correct, c.typed), c.right)
+    EXPECT_EQ(SentenceCorrectionRight(c.correct, QString::fromUtf8(c.typed)), c.right)
         << c.correct << " / typed \"" << c.typed << "\"";
 }
 
