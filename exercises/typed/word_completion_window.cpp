@@ -17,8 +17,11 @@ class Exercise11 : public ExerciseWindow {
     for (int i = 0; i < PageSize; ++i) {
       Label2[i] = ExerciseUi::Line(QuestionBox[i], ExerciseUi::Numbered("Label2", i),
                                    TwipRect(540, 0, 5880, 405), 9.75, Qt::AlignLeft | Qt::AlignVCenter);
-      AddAnswerBox(i, 6540, 2700);
-      AddOkButton(i, 9360);
+      QPalette pal = Label2[i]->palette();
+      pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x90, 0x90, 0x90));  // a finished prompt
+      Label2[i]->setPalette(pal);
+      AddAnswerBox(i, 6540, 3300);
+      AddOkButton(i, 9960);
     }
   }
 
