@@ -40,7 +40,6 @@ class SentenceGapWindowTest : public QObject, ExerciseWindowHarness {
   MessageRecorder messages;
   TempProgramFolder dir;
 
-  QLineEdit* box(int i) { return control<QLineEdit>(QStringLiteral("Text1_%1").arg(i)); }
   QLabel* label(const char* name, int i) { return control<QLabel>(QStringLiteral("%1_%2").arg(name).arg(i)); }
   int row(int slot) { return window()->Run.SlotItem[slot]; }
   QString column(int slot, int c) { return State().Exercise.Item(row(slot), c); }
@@ -49,11 +48,6 @@ class SentenceGapWindowTest : public QObject, ExerciseWindowHarness {
       if (row(i) == r) return i;
     return -1;
   }
-  void type(int i, const QString& answer) {
-    box(i)->clear();
-    QTest::keyClicks(box(i), answer);
-  }
-  void enter(int i) { QTest::keyClick(box(i), Qt::Key_Return); }
 
  private slots:
   void initTestCase() {

@@ -21,6 +21,7 @@ class TwoAnswersWindowTest : public QObject, ExerciseWindowHarness {
   MessageRecorder messages;
   TempProgramFolder dir;
 
+  using ExerciseWindowHarness::box;
   QLineEdit* box(int i, int which) {
     return control<QLineEdit>(QStringLiteral("Text%1_%2").arg(which).arg(i));
   }
@@ -31,11 +32,6 @@ class TwoAnswersWindowTest : public QObject, ExerciseWindowHarness {
     return -1;
   }
   QString column(int slot, int c) { return State().Exercise.Item(window()->Run.SlotItem[slot], c); }
-  void type(QLineEdit* b, const QString& text) {
-    b->clear();
-    QTest::keyClicks(b, text);
-  }
-  void enter(QLineEdit* b) { QTest::keyClick(b, Qt::Key_Return); }
   // Both answers by keyboard alone: first box, Enter, second box, Enter.
   void answer(int i, const QString& first, const QString& second) {
     type(box(i, 1), first);
