@@ -138,11 +138,11 @@ class MenuTest : public QObject {
     };
     for (const Case& c : cases) {
       messages.messages.clear();
-      const QString file = QString("Exercises/") + c.title + ".txt";
+      const QString rel = QString("Exercises/") + c.title + ".txt";
       if (c.file.isEmpty())
-        QFile::remove(dir.path() + file);  // the bundled course has it
+        QFile::remove(dir.path() + rel);
       else
-        dir.write(file, c.file);
+        dir.write(rel, c.file);
       State().CurrentTitle = c.title;
       LoadExercise();
       QVERIFY2(messages.last().contains(c.words), qPrintable(messages.last()));
