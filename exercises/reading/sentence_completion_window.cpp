@@ -47,13 +47,7 @@ class Exercise23 : public ExerciseWindow {
                        Qt::AlignLeft | Qt::AlignVCenter);
       Label7[i] = Line(line, Numbered("Label7", i), TwipRect(kTextLeft, 0, 0, kLineHeight), 9.75,
                        Qt::AlignLeft | Qt::AlignVCenter);
-      auto* box = new QLineEdit(line);
-      box->setObjectName(Numbered("Text1", i));
-      box->setFont(Invisible->font());
-      box->setFrame(false);
-      box->setStyleSheet("QLineEdit { border: none; border-bottom: 1px solid #8C98BC; background: #F4F6FB; }");
-      WireAnswerBox(box, i);
-      Text1[i] = box;
+      AddAnswerBox(i, 0, 0)->setParent(line);
       AddOkButton(i, line, QRect(kOkLeft, 30, kOkWidth, kLineHeight - 60));
     }
   }
