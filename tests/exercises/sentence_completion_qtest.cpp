@@ -12,14 +12,7 @@ class SentenceCompletionWindowTest : public QObject, ExerciseWindowHarness {
   MessageRecorder messages;
   TempProgramFolder dir;
 
-  QLineEdit* box(int i) { return control<QLineEdit>(QStringLiteral("Text1_%1").arg(i)); }
   QLabel* label(const char* name, int i) { return control<QLabel>(QStringLiteral("%1_%2").arg(name).arg(i)); }
-  QString column(int slot, int c) { return State().Exercise.Item(window()->Run.SlotItem[slot], c); }
-  void type(int i, const QString& answer) {
-    box(i)->clear();
-    QTest::keyClicks(box(i), answer);
-  }
-  void enter(int i) { QTest::keyClick(box(i), Qt::Key_Return); }
   QString sentence(int slot, const QString& words) {
     const QString after = column(slot, 4);
     QString s = column(slot, 2);

@@ -13,15 +13,8 @@ class SentenceRewritingWindowTest : public QObject, ExerciseWindowHarness {
   MessageRecorder messages;
   TempProgramFolder dir;
 
-  QLineEdit* box(int i) { return control<QLineEdit>(QStringLiteral("Text1_%1").arg(i)); }
   QLabel* instruction(int i) { return control<QLabel>(QStringLiteral("Label2_%1").arg(i)); }
   QWidget* widget(const char* name) { return control<QWidget>(name); }
-  QString column(int slot, int c) { return State().Exercise.Item(window()->Run.SlotItem[slot], c); }
-  void type(int i, const QString& answer) {
-    box(i)->clear();
-    QTest::keyClicks(box(i), answer);
-  }
-  void enter(int i) { QTest::keyClick(box(i), Qt::Key_Return); }
 
  private slots:
   void initTestCase() {

@@ -20,15 +20,8 @@ class SentenceWritingWindowTest : public QObject, ExerciseWindowHarness {
   MessageRecorder messages;
   TempProgramFolder dir;
 
-  QLineEdit* box(int i) { return control<QLineEdit>(QStringLiteral("Text1_%1").arg(i)); }
   QLabel* label(const char* name, int i) { return control<QLabel>(QStringLiteral("%1_%2").arg(name).arg(i)); }
   QWidget* widget(const char* name) { return control<QWidget>(name); }
-  QString column(int slot, int c) { return State().Exercise.Item(window()->Run.SlotItem[slot], c); }
-  void type(int i, const QString& answer) {
-    box(i)->clear();
-    QTest::keyClicks(box(i), answer);
-  }
-  void enter(int i) { QTest::keyClick(box(i), Qt::Key_Return); }
   int slotOf(const QString& answer) {
     for (int i = 0; i < window()->Run.PageCount; ++i)
       if (column(i, 3) == answer) return i;
