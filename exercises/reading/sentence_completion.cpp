@@ -33,7 +33,9 @@ CompletionVerdict CheckCompletion(const QString& boxText, const QString& expecte
   return v;
 }
 
-bool JudgesEmptyAnswer(const QString& title) { return title == kAOrThe; }
+bool JudgesEmptyAnswer(const QString& title) {
+  return title == kAOrThe;
+}
 
 QString TextAfterBox(const QString& column4, const QString& column5) {
   return column5.isEmpty() ? column4 : column4 + u' ' + column5;

@@ -33,15 +33,18 @@ class Exercise23 : public ExerciseWindow {
     Label7.resize(PageSize);
     typed_.resize(PageSize);
     for (int i = 0; i < PageSize; ++i) {
-      QFrame* frame = Box(Background, Numbered("QuestionFrame", i), kGrey,
-                          QRect(Px(kFrameLeft), Px(kFrameTop) + i * pitch, Px(kFrameWidth), Px(kAnswerTop + kLineHeight)));
+      QFrame* frame = Box(
+          Background, Numbered("QuestionFrame", i), kGrey,
+          QRect(Px(kFrameLeft), Px(kFrameTop) + i * pitch, Px(kFrameWidth), Px(kAnswerTop + kLineHeight)));
       QuestionFrame[i] = frame;
       frame->hide();
       PlaceSlot(i, frame, 0, 0, kFrameWidth);
       QuestionBox[i]->show();
-      Label2[i] = Line(QuestionBox[i], Numbered("Label2", i), TwipRect(540, 0, kFrameWidth - 540 - 525, kLineHeight),
-                       9.75, Qt::AlignLeft | Qt::AlignVCenter);
-      QFrame* line = Box(frame, Numbered("AnswerBox", i), Qt::white, TwipRect(0, kAnswerTop, kFrameWidth, kLineHeight));
+      Label2[i] =
+          Line(QuestionBox[i], Numbered("Label2", i), TwipRect(540, 0, kFrameWidth - 540 - 525, kLineHeight),
+               9.75, Qt::AlignLeft | Qt::AlignVCenter);
+      QFrame* line =
+          Box(frame, Numbered("AnswerBox", i), Qt::white, TwipRect(0, kAnswerTop, kFrameWidth, kLineHeight));
       AnswerBox[i] = line;
       Label6[i] = Line(line, Numbered("Label6", i), TwipRect(kTextLeft, 0, 0, kLineHeight), 9.75,
                        Qt::AlignLeft | Qt::AlignVCenter);

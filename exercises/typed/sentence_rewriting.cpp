@@ -1,7 +1,5 @@
 #include "exercises/typed/sentence_rewriting.h"
 
-#include <utility>
-
 #include "exercises/framework/answer_check.h"
 
 QString NoSpaces(const QString& text) {
@@ -16,26 +14,24 @@ QString NoSpaces(const QString& text) {
 }
 
 namespace {
-// Orders accepted besides the model's (typed, model), both through NoSpaces: an article
-// left as it stood before the words moved, and adverbs at the other end of the sentence.
-bool FixedPair(const QString& typed, const QString& model) {
-  static const std::pair<const char*, const char*> kPairs[] = {
-      {"thatsanhorriblepinkplasticornament", "thatsahorriblepinkplasticornament"},
-      {"wesawaamazingnewamericanfilm", "wesawanamazingnewamericanfilm"},
-      {"wewentonaopentoppedtourbus", "wewentonanopentoppedtourbus"},
-      {"theirshopisinaoldeighteenthcenturybuilding", "theirshopisinanoldeighteenthcenturybuilding"},
-      {"therearelittleredpencilsinthatbox", "therearepencilsinthatlittleredbox"},
-      {"shedrivesaoldredcar", "shedrivesanoldredcar"},
-      {"wemetaamazinglittleoldchineseman", "wemetanamazinglittleoldchineseman"},
-      {"usuallywehavelunchatoneoclock", "weusuallyhavelunchatoneoclock"},
-      {"theboyrantohismotherquickly", "theboyranquicklytohismother"},
-      {"wegotothetheatreoccasionally", "weoccasionallygotothetheatre"},
-      {"shetoldusherstoryslowly", "sheslowlytoldusherstory"},
-      {"igetupathalfpastsixusually", "iusuallygetupathalfpastsix"},
+// Orders accepted besides the model's, both through NoSpaces: an article left as it stood
+// before the words moved, and adverbs at the other end of the sentence.
+const AnswerAlternatives& FixedOrders() {
+  static const AnswerAlternatives table = {
+      {"thatsahorriblepinkplasticornament", {"thatsanhorriblepinkplasticornament"}},
+      {"wesawanamazingnewamericanfilm", {"wesawaamazingnewamericanfilm"}},
+      {"wewentonanopentoppedtourbus", {"wewentonaopentoppedtourbus"}},
+      {"theirshopisinanoldeighteenthcenturybuilding", {"theirshopisinaoldeighteenthcenturybuilding"}},
+      {"therearepencilsinthatlittleredbox", {"therearelittleredpencilsinthatbox"}},
+      {"shedrivesanoldredcar", {"shedrivesaoldredcar"}},
+      {"wemetanamazinglittleoldchineseman", {"wemetaamazinglittleoldchineseman"}},
+      {"weusuallyhavelunchatoneoclock", {"usuallywehavelunchatoneoclock"}},
+      {"theboyranquicklytohismother", {"theboyrantohismotherquickly"}},
+      {"weoccasionallygotothetheatre", {"wegotothetheatreoccasionally"}},
+      {"sheslowlytoldusherstory", {"shetoldusherstoryslowly"}},
+      {"iusuallygetupathalfpastsix", {"igetupathalfpastsixusually"}},
   };
-  for (const auto& [t, m] : kPairs)
-    if (typed == QLatin1String(t) && model == QLatin1String(m)) return true;
-  return false;
+  return table;
 }
 }  // namespace
 
@@ -46,5 +42,5 @@ bool RewrittenSentenceRight(const QString& typed, const QString& model, const QS
   if (box == model || (hasSecond && box == second)) return true;
   const QString squeezed = NoSpaces(box), squeezedModel = NoSpaces(model);
   if (squeezed == squeezedModel || (hasSecond && squeezed == NoSpaces(second))) return true;
-  return FixedPair(squeezed, squeezedModel);
+  return AcceptsAlternative(FixedOrders(), squeezedModel, squeezed);
 }

@@ -17,8 +17,9 @@ class Exercise10 : public SentenceHalvesWindow {
     Label2.resize(PageSize);
     for (int i = 0; i < PageSize; ++i) {
       AddAnswerBox(i, kTextLeft, kFrameWidth - kTextLeft - 525);
-      Label2[i] = Line(Picture2[i], Numbered("Label2", i), TwipRect(60, 0, kOkLeft - 300 - kTextLeft, kLineHeight),
-                       9.75, Qt::AlignLeft | Qt::AlignVCenter, QColor(0x3D, 0x4D, 0x7F));
+      Label2[i] =
+          Line(Picture2[i], Numbered("Label2", i), TwipRect(60, 0, kOkLeft - 300 - kTextLeft, kLineHeight),
+               9.75, Qt::AlignLeft | Qt::AlignVCenter, QColor(0x3D, 0x4D, 0x7F));
     }
   }
 

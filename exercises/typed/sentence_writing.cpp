@@ -1,29 +1,27 @@
 #include "exercises/typed/sentence_writing.h"
 
-#include <utility>
-
 #include "exercises/framework/answer_check.h"
 
 namespace {
-QString ClosingMark(const QString& title) { return title == kQuestions ? QStringLiteral("?") : QStringLiteral("."); }
+QString ClosingMark(const QString& title) {
+  return title == kQuestions ? QStringLiteral("?") : QStringLiteral(".");
+}
 
-// Wordings accepted for an answer besides its own (box, answer): tenses a reporter may keep
-// and the two ways of saying "it is said".
-bool FixedPair(const QString& box, const QString& expected) {
-  static const std::pair<const char*, const char*> kPairs[] = {
-      {"how often she went to the cinema.", "how often she goes to the cinema."},
-      {"came from Berlin.", "comes from Berlin."},
-      {"could help me tomorrow.", "would be able to help me tomorrow."},
-      {"that building was.", "that building is."},
-      {"is said that he wears a wig.", "is said he wears a wig."},
-      {"'s said that he wears a wig.", "'s said he wears a wig."},
-      {"is said this house is haunted.", "is said that this house is haunted."},
-      {"'s said this house is haunted.", "'s said that this house is haunted."},
-      {"Has Michael got a sister?", "Does Michael have a sister?"},
+// Wordings accepted for an answer besides its own: tenses a reporter may keep and the two
+// ways of saying "it is said".
+const AnswerAlternatives& FixedWordings() {
+  static const AnswerAlternatives table = {
+      {"how often she goes to the cinema.", {"how often she went to the cinema."}},
+      {"comes from Berlin.", {"came from Berlin."}},
+      {"would be able to help me tomorrow.", {"could help me tomorrow."}},
+      {"that building is.", {"that building was."}},
+      {"is said he wears a wig.", {"is said that he wears a wig."}},
+      {"'s said he wears a wig.", {"'s said that he wears a wig."}},
+      {"is said that this house is haunted.", {"is said this house is haunted."}},
+      {"'s said that this house is haunted.", {"'s said this house is haunted."}},
+      {"Does Michael have a sister?", {"Has Michael got a sister?"}},
   };
-  for (const auto& [b, e] : kPairs)
-    if (box == QLatin1String(b) && expected == QLatin1String(e)) return true;
-  return false;
+  return table;
 }
 }  // namespace
 
@@ -39,7 +37,7 @@ SentenceVerdict CheckSentence(const QString& title, const QString& typed, const 
   v.right = v.box == v.expected;
   // An empty second answer accepts nothing.
   if (!v.right && title == kNegativeSentences && !column2.isEmpty()) v.right = v.box == column2;
-  if (!v.right) v.right = FixedPair(v.box, v.expected);
+  if (!v.right) v.right = AcceptsAlternative(FixedWordings(), v.expected, v.box);
   return v;
 }
 

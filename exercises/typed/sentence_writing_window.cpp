@@ -13,7 +13,8 @@
 
 using namespace ExerciseUi;
 
-SentenceHalvesWindow::SentenceHalvesWindow(QWidget* parent, int type) : ExerciseWindow(parent, PageSizeOf(type)) {
+SentenceHalvesWindow::SentenceHalvesWindow(QWidget* parent, int type)
+    : ExerciseWindow(parent, PageSizeOf(type)) {
   constexpr int kMargin = 180;
   const int perHalf = PageSize / 2;
   const int pitch = (HalfPages::kHeight - 2 * kMargin) / perHalf;
@@ -22,8 +23,9 @@ SentenceHalvesWindow::SentenceHalvesWindow(QWidget* parent, int type) : Exercise
   QuestionFrame.resize(PageSize);
   Picture2.resize(PageSize);
   for (int i = 0; i < PageSize; ++i) {
-    QFrame* frame = Box(halves->PageOf(i), Numbered("QuestionFrame", i), kGrey,
-                        TwipRect(240, kMargin + (i % perHalf) * pitch, kFrameWidth, kSecondLineTop + kLineHeight));
+    QFrame* frame =
+        Box(halves->PageOf(i), Numbered("QuestionFrame", i), kGrey,
+            TwipRect(240, kMargin + (i % perHalf) * pitch, kFrameWidth, kSecondLineTop + kLineHeight));
     QuestionFrame[i] = frame;
     frame->hide();
     PlaceSlot(i, frame, 0, 0, kFrameWidth);

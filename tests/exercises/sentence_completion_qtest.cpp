@@ -42,7 +42,8 @@ class SentenceCompletionWindowTest : public QObject, ExerciseWindowHarness {
 
   void worksTheBundledExercise() {
     open("Transformation Exercise A");
-    QCOMPARE(text("Label3"), QString("Use of English: Transformation Exercises: Transformation Exercise A (1 to 10 of 20)"));
+    QCOMPARE(text("Label3"),
+             QString("Use of English: Transformation Exercises: Transformation Exercise A (1 to 10 of 20)"));
     QVERIFY(!control<QWidget>("Picture1")->isVisible());
     QCOMPARE(QApplication::focusWidget(), box(0));
     for (int i = 0; i < 10; ++i) {
@@ -99,7 +100,8 @@ class SentenceCompletionWindowTest : public QObject, ExerciseWindowHarness {
     QCOMPARE(text("TotalLine"), QString());
     QTest::keyClick(control<QPushButton>("Command1"), Qt::Key_Return);
     RunTimersUntilIdle();
-    QCOMPARE(text("Label3"), QString("Use of English: Transformation Exercises: Transformation Exercise A (11 to 20 of 20)"));
+    QCOMPARE(text("Label3"),
+             QString("Use of English: Transformation Exercises: Transformation Exercise A (11 to 20 of 20)"));
     for (int i = 0; i < 10; ++i) {
       QVERIFY(box(i)->isVisible() && box(i)->isEnabled() && box(i)->text().isEmpty());
       QCOMPARE(mark(i), QString("QuestionMark.bmp"));
@@ -116,7 +118,8 @@ class SentenceCompletionWindowTest : public QObject, ExerciseWindowHarness {
   void shortFormsAndAnEmptyAnswer() {
     open("A or The ?");
     QCOMPARE(window()->Run.PageCount, std::int16_t(3));
-    for (int i = 3; i < 10; ++i) QVERIFY(!control<QWidget>(QStringLiteral("QuestionFrame_%1").arg(i))->isVisible());
+    for (int i = 3; i < 10; ++i)
+      QVERIFY(!control<QWidget>(QStringLiteral("QuestionFrame_%1").arg(i))->isVisible());
     int empty = -1, never = -1, article = -1;
     for (int i = 0; i < 3; ++i) {
       const QString expected = column(i, 3);

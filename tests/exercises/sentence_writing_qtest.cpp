@@ -35,19 +35,21 @@ class SentenceWritingWindowTest : public QObject, ExerciseWindowHarness {
     SeedRandom(9);
     dir.copyBundledCourse();
     // Eight items: a page of six slots and two on its second half.
-    dir.write("Exercises/Indirect Speech.txt",
-              ExerciseText("Report it.", {
-                                             "\"One.\",\"Emma said that she\",\"had lost her keys.\"",
-                                             "\"Two.\",\"Klaus said that he\",\"comes from Berlin.\"",
-                                             "\"Three.\",\"Peter said that he\",\"was tired.\"",
-                                             "\"Four.\",\"Lisa said that she\",\"didn't eat meat.\"",
-                                             "\"Five.\",\"Paul asked me if I\",\"liked jazz.\"",
-                                             "\"Six.\",\"Grandad asked us if we\",\"were hungry.\"",
-                                             "\"Seven.\",\"The guard told us\",\"not to touch the paintings.\"",
-                                             "\"Eight.\",\"Dad said that our flight\",\"would leave late.\"",
-                                         }));
+    dir.write(
+        "Exercises/Indirect Speech.txt",
+        ExerciseText("Report it.", {
+                                       "\"One.\",\"Emma said that she\",\"had lost her keys.\"",
+                                       "\"Two.\",\"Klaus said that he\",\"comes from Berlin.\"",
+                                       "\"Three.\",\"Peter said that he\",\"was tired.\"",
+                                       "\"Four.\",\"Lisa said that she\",\"didn't eat meat.\"",
+                                       "\"Five.\",\"Paul asked me if I\",\"liked jazz.\"",
+                                       "\"Six.\",\"Grandad asked us if we\",\"were hungry.\"",
+                                       "\"Seven.\",\"The guard told us\",\"not to touch the paintings.\"",
+                                       "\"Eight.\",\"Dad said that our flight\",\"would leave late.\"",
+                                   }));
     dir.write("Exercises/Questions.txt",
-              ExerciseText("Ask.", {"\"I saw JOHN.\",\"\",\"Who did you see?\"", "\"IN LEEDS.\",\"Where\",\"does she live?\""}));
+              ExerciseText("Ask.", {"\"I saw JOHN.\",\"\",\"Who did you see?\"",
+                                    "\"IN LEEDS.\",\"Where\",\"does she live?\""}));
     dir.write("Exercises/Negative Sentences.txt",
               ExerciseText("Negative.", {"\"I like tea.\",\"I do not like tea.\",\"I don't like tea.\""}));
     dir.activate();
@@ -66,7 +68,8 @@ class SentenceWritingWindowTest : public QObject, ExerciseWindowHarness {
       QCOMPARE(label("Label8", i)->text(), column(i, 2) + ' ');
       QVERIFY(box(i)->x() > label("Label8", i)->width());
     }
-    for (int i = 8; i < 12; ++i) QVERIFY(!control<QWidget>(QStringLiteral("QuestionFrame_%1").arg(i))->isVisible());
+    for (int i = 8; i < 12; ++i)
+      QVERIFY(!control<QWidget>(QStringLiteral("QuestionFrame_%1").arg(i))->isVisible());
 
     // A wrong try: the full stop is added, the caret goes back where it stood at Enter.
     type(0, "nothing at all");
@@ -85,7 +88,7 @@ class SentenceWritingWindowTest : public QObject, ExerciseWindowHarness {
     // The other five of the first half, right; a short form joins the opening without its blank.
     for (int i = 1; i < 6; ++i) {
       const QString answer = column(i, 3);
-      QString typed = answer.startsWith("had ") ? "'d" + answer.mid(3)
+      QString typed = answer.startsWith("had ")        ? "'d" + answer.mid(3)
                       : answer == "comes from Berlin." ? QString("came from Berlin")
                                                        : answer.left(answer.size() - 1);
       type(i, typed);

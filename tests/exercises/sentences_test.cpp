@@ -30,17 +30,21 @@ TEST(SentenceWritingCheck, RepairsThenCompares) {
       // A short form at another place than the answer's long or short form.
       {"Negative Sentences", "", "She isn't here.", "She's not here.", false, "She's not here."},
       {"Negative Sentences", "", "I'm not hungry.", "I am not hungry", true, "I am not hungry."},
-      {"Negative Sentences", "", "Mark won't be there.", "Mark will not be there.", true, "Mark will not be there."},
+      {"Negative Sentences", "", "Mark won't be there.", "Mark will not be there.", true,
+       "Mark will not be there."},
       {"Negative Sentences", "", "We didn't go.", "We did not go.", true, "We did not go."},
       {"Negative Sentences", "", "You aren't late.", "You are not late.", true, "You are not late."},
       // The hidden second answer; in other titles column 2 is an opening, never an answer.
-      {"Negative Sentences", "I do not like tea.", "I don't like tea.", "I do not like tea", true, "I do not like tea."},
-      {"Indirect Speech", "I do not like tea.", "I don't like tea.", "I do not like tea", false, "I do not like tea."},
+      {"Negative Sentences", "I do not like tea.", "I don't like tea.", "I do not like tea", true,
+       "I do not like tea."},
+      {"Indirect Speech", "I do not like tea.", "I don't like tea.", "I do not like tea", false,
+       "I do not like tea."},
       // Only letters take back their capitals: "G" is no apostrophe.
       {"Indirect Speech", "", "I'm tired.", "IGm tired.", false, "IGm tired."},
       {"Indirect Speech", "", "I'm tired.", "i'm tired", true, "I'm tired."},
       // Short forms that start the box, joined to the opening.
-      {"Indirect Speech", "Emma said that she", "had lost her keys.", "'d lost her keys.", true, "'d lost her keys."},
+      {"Indirect Speech", "Emma said that she", "had lost her keys.", "'d lost her keys.", true,
+       "'d lost her keys."},
       {"The Passive", "My wallet", "has been stolen.", "'s been stolen", true, "'s been stolen."},
       {"The Passive", "The parcel", "will be delivered tomorrow.", "'ll be delivered tomorrow.", true,
        "'ll be delivered tomorrow."},
@@ -51,14 +55,19 @@ TEST(SentenceWritingCheck, RepairsThenCompares) {
       {"Questions", "", "Who did you see?", "whom did you see", true, "Whom did you see?"},
       {"Questions", "Who", "broke the window?", "Whom broke the window?", false, "Whom broke the window?"},
       // The fixed wordings, each only for its own answer.
-      {"Indirect Speech", "Klaus said that he", "comes from Berlin.", "came from Berlin", true, "came from Berlin."},
-      {"Indirect Speech", "Klaus said that he", "comes from Paris.", "came from Paris.", false, "came from Paris."},
-      {"Questions", "", "Does Michael have a sister?", "Has Michael got a sister", true, "Has Michael got a sister?"},
-      {"The Passive", "It", "is said he wears a wig.", "'s said that he wears a wig.", true, "'s said that he wears a wig."},
+      {"Indirect Speech", "Klaus said that he", "comes from Berlin.", "came from Berlin", true,
+       "came from Berlin."},
+      {"Indirect Speech", "Klaus said that he", "comes from Paris.", "came from Paris.", false,
+       "came from Paris."},
+      {"Questions", "", "Does Michael have a sister?", "Has Michael got a sister", true,
+       "Has Michael got a sister?"},
+      {"The Passive", "It", "is said he wears a wig.", "'s said that he wears a wig.", true,
+       "'s said that he wears a wig."},
       {"The Passive", "It", "is said that this house is haunted.", "is said this house is haunted.", true,
        "is said this house is haunted."},
       // Blanks are the learner's: one after the full stop is not a full stop at the end.
-      {"The Passive", "", "It was built in 1890.", "It was built in 1890. ", false, "It was built in 1890. ."},
+      {"The Passive", "", "It was built in 1890.", "It was built in 1890. ", false,
+       "It was built in 1890. ."},
   };
   for (const WritingCase& c : cases) {
     const SentenceVerdict v = CheckSentence(c.title, c.typed, c.column2, c.answer);
@@ -80,7 +89,8 @@ TEST(SentenceWritingCheck, RewritesTheAnswerToTheLearnersForm) {
 TEST(SentenceWritingCheck, FinishedLine) {
   EXPECT_EQ(FinishedSentence("Indirect Speech", "Emma said that she", "'d lost her keys."),
             QString("Emma said that she'd lost her keys."));
-  EXPECT_EQ(FinishedSentence("The Passive", "Coffee", "is grown in Brazil."), QString("Coffee is grown in Brazil."));
+  EXPECT_EQ(FinishedSentence("The Passive", "Coffee", "is grown in Brazil."),
+            QString("Coffee is grown in Brazil."));
   EXPECT_EQ(FinishedSentence("Negative Sentences", "I do not like tea.", "I don't like tea."),
             QString("I don't like tea."));
   EXPECT_EQ(FinishedSentence("Questions", "", "Is it raining?"), QString("Is it raining?"));
@@ -147,14 +157,16 @@ TEST(SentenceCompletionCheck, RepairsThenCompares) {
       {"for shouting at you", ".", "for shouting at you.", false, "for shouting at you."},
       {"for shouting at you", ".", "for having shouted at you", true, "for having shouted at you"},
       // Short forms where the answer has the long one, at the same place only.
-      {"is better qualified than", "her brother.", "'s better qualified than", true, "is better qualified than"},
+      {"is better qualified than", "her brother.", "'s better qualified than", true,
+       "is better qualified than"},
       {"have never seen", "snow before.", "'ve never seen", true, "have never seen"},
       {"after they had finished", "their exams.", "after they'd finished", true, "after they had finished"},
       {"the bus hadn't been late", ", we", "the bus had not been late", true, "the bus hadn't been late"},
       {"don't have to bring", "any food.", "do not have to bring", true, "don't have to bring"},
       {"she isn't coming", "", "she's not coming", false, "she's not coming."},
       {"I'm tired", "today.", "IGm tired", false, "IGm tired"},
-      {"is more qualified than", "her brother.", "is better qualified than", false, "is better qualified than"},
+      {"is more qualified than", "her brother.", "is better qualified than", false,
+       "is better qualified than"},
   };
   for (const CompletionCase& c : cases) {
     const CompletionVerdict v = CheckCompletion(c.box, c.expected, c.after);
@@ -167,9 +179,11 @@ TEST(SentenceCompletionCheck, RepairsThenCompares) {
 TEST(SentenceCompletionCheck, SentenceAroundTheBox) {
   EXPECT_EQ(CompletedSentence("Sarah", "is better qualified than", "her brother."),
             QString("Sarah is better qualified than her brother."));
-  EXPECT_EQ(CompletedSentence("I apologise", "for shouting at you", "."), QString("I apologise for shouting at you."));
+  EXPECT_EQ(CompletedSentence("I apologise", "for shouting at you", "."),
+            QString("I apologise for shouting at you."));
   EXPECT_EQ(CompletedSentence("Can I", "borrow your pen", "?"), QString("Can I borrow your pen?"));
-  EXPECT_EQ(CompletedSentence("If", "the bus hadn't been late", ", we left."), QString("If the bus hadn't been late, we left."));
+  EXPECT_EQ(CompletedSentence("If", "the bus hadn't been late", ", we left."),
+            QString("If the bus hadn't been late, we left."));
   EXPECT_EQ(CompletedSentence("", "than anyone I know.", ""), QString("than anyone I know."));
   EXPECT_EQ(TextAfterBox("the train.", "(MAY)"), QString("the train. (MAY)"));
   EXPECT_EQ(TextAfterBox("the train.", ""), QString("the train."));
@@ -183,16 +197,17 @@ TEST(SentenceCompletionCheck, SentenceAroundTheBox) {
 // One variant per place where an auxiliary has another natural form.
 QStringList OtherForms(const QString& s) {
   static const char* const kNot[][2] = {
-      {"isn't", "is not"},         {"aren't", "are not"},         {"wasn't", "was not"},
-      {"weren't", "were not"},     {"doesn't", "does not"},       {"don't", "do not"},
-      {"didn't", "did not"},       {"hasn't", "has not"},         {"haven't", "have not"},
-      {"hadn't", "had not"},       {"won't", "will not"},         {"wouldn't", "would not"},
-      {"can't", "cannot"},         {"couldn't", "could not"},     {"shouldn't", "should not"},
+      {"isn't", "is not"},     {"aren't", "are not"},     {"wasn't", "was not"},
+      {"weren't", "were not"}, {"doesn't", "does not"},   {"don't", "do not"},
+      {"didn't", "did not"},   {"hasn't", "has not"},     {"haven't", "have not"},
+      {"hadn't", "had not"},   {"won't", "will not"},     {"wouldn't", "would not"},
+      {"can't", "cannot"},     {"couldn't", "could not"}, {"shouldn't", "should not"},
       {"mustn't", "must not"},
   };
   const QString pronoun = "(I|you|he|she|it|we|they|that|there|what|who|where)";
-  const QString participle = "(been|got|gone|had|done|seen|lost|finished|just|never|already|ever|made|left|told|"
-                             "taken|eaten|stolen|written|stopped|bought|enjoyed)";
+  const QString participle =
+      "(been|got|gone|had|done|seen|lost|finished|just|never|already|ever|made|left|told|"
+      "taken|eaten|stolen|written|stopped|bought|enjoyed)";
   struct Rule {
     QString pattern, replacement;
   };
@@ -326,7 +341,8 @@ TEST_F(BundledSentences, CompletionAcceptsEveryFormOfEachAnswer) {
         EXPECT_TRUE(CheckCompletion(box, answer, after).right)
             << title.toStdString() << " item " << r << ": " << box.toStdString();
       }
-      EXPECT_TRUE(CheckCompletion(SmallInitial(answer), answer, after).right) << title.toStdString() << " item " << r;
+      EXPECT_TRUE(CheckCompletion(SmallInitial(answer), answer, after).right)
+          << title.toStdString() << " item " << r;
     }
   }
 }
