@@ -80,6 +80,42 @@ class SentenceRewritingWindowTest : public QObject, ExerciseWindowHarness {
     QTest::keyClick(widget("Command3"), Qt::Key_Return);
     QVERIFY(!window()->isVisible());
   }
+
+  // Each of the eight sentence exercises of the course opens from its title and runs, page
+  // by page, to its final box.
+  void everySentenceExerciseRunsToTheEnd_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("window");
+    for (const char* title : {"Indirect Speech", "The Passive", "Questions", "Negative Sentences"})
+      QTest::newRow(title) << title << "Exercise9";
+    for (const char* title : {"Adjectives Word Order", "Adverbs Word Order"})
+      QTest::newRow(title) << title << "Exercise10";
+    for (const char* title : {"Transformation Exercise A", "Transformation Exercise B"})
+      QTest::newRow(title) << title << "Exercise23";
+  }
+  void everySentenceExerciseRunsToTheEnd() {
+    QFETCH(QString, title);
+    QFETCH(QString, window);
+    form = window;
+    open(title);
+    const int items = State().Exercise.Header.ItemCount;
+    for (;;) {
+      for (int i = 0; i < this->window()->Run.PageCount; ++i) {
+        if (!control<QWidget>(QStringLiteral("IconBox_%1").arg(i))->isVisible())
+          QTest::keyClick(widget("ComRight"), Qt::Key_Space);
+        clickMark(i);
+      }
+      if (widget("FinalPanel")->isVisible()) break;
+      QVERIFY(widget("PagePanel")->isVisible());
+      QTest::keyClick(widget("Command1"), Qt::Key_Return);
+      RunTimersUntilIdle();
+    }
+    QCOMPARE(text("FinalScoreLine"), QStringLiteral("You scored 0 out of %1").arg(items));
+    QTest::keyClick(widget("Command2"), Qt::Key_Return);
+    QVERIFY(!this->window()->isVisible());
+    QVERIFY(messages.messages.isEmpty());
+    form = "Exercise10";
+  }
 };
 
 QTEST_MAIN(SentenceRewritingWindowTest)
