@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+
+// How the sentence writing exercises judge a whole sentence (a question, a negative
+// sentence, reported speech, the passive). Item columns: 1 the prompt, 2 the opening shown
+// before the answer box ("Negative Sentences": a second accepted answer, never shown),
+// 3 the answer.
+
+inline const QString kQuestions = QStringLiteral("Questions");
+inline const QString kNegativeSentences = QStringLiteral("Negative Sentences");
+
+struct SentenceVerdict {
+  QString box;       // the answer box after the repairs: capitals, closing mark
+  QString expected;  // column 3 as the check rewrote it; the run keeps it for the item
+  bool right = false;
+};
+
+// Judges `typed` (the box as the learner left it, blanks and all) against column 3.
+SentenceVerdict CheckSentence(const QString& title, const QString& typed, const QString& column2,
+                              const QString& column3);
+
+// The text shown before the answer box: column 2, except where it is a hidden second answer.
+QString SentenceOpening(const QString& title, const QString& column2);
+
+// The finished line of a slot: the opening joined to the accepted (or revealed) sentence.
+QString FinishedSentence(const QString& title, const QString& column2, const QString& sentence);
