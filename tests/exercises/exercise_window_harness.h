@@ -45,13 +45,6 @@ class ExerciseWindowHarness {
   void enter(QLineEdit* b) { QTest::keyClick(b, Qt::Key_Return); }
   void enter(int i) { enter(box(i)); }
   void clickMark(int i) { QTest::mouseClick(control<QWidget>(QStringLiteral("IconBox_%1").arg(i)), Qt::LeftButton); }
-  // The typed-answer slots: the box of slot i, typing into it afresh, Enter in it.
-  QLineEdit* box(int i) { return control<QLineEdit>(QStringLiteral("Text1_%1").arg(i)); }
-  void type(int i, const QString& answer) {
-    box(i)->clear();
-    QTest::keyClicks(box(i), answer);
-  }
-  void enter(int i) { QTest::keyClick(box(i), Qt::Key_Return); }
   // Column c of the item shown in a slot.
   QString column(int slot, int c) { return State().Exercise.Item(window()->Run.SlotItem[slot], c); }
 
