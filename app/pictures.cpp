@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/house_style.h"
+
 namespace {
-const QColor kNavy(0x3D, 0x4D, 0x7F);
-const QColor kCyan(0xC0, 0xFF, 0xFF);
+const QColor& kNavy = House::kNavy;
+const QColor& kCyan = House::kCyan;
 
 QFont font(const char* family, double points, bool bold = false) {
   QFont f(family);

@@ -10,6 +10,7 @@
 #include "games/word_list.h"
 #include "ui/frame_widget.h"
 #include "ui/result_panel_widget.h"
+#include "ui/house_style.h"
 #include "ui/message.h"
 #include "ui/random.h"
 #include "ui/twips.h"
@@ -93,7 +94,7 @@ WordSearchWindow::WordSearchWindow(QWidget* parent) : ChildWindow(parent) {
   Box->OnPress = [this](QPoint at) { PressPoint = at; };
   Box->OnRelease = [this](QPoint at) { release(at); };
 
-  Picture1 = ColourBox(Box, QStringLiteral("Picture1"), QColor(0xE0, 0xE0, 0xE0));
+  Picture1 = ColourBox(Box, QStringLiteral("Picture1"), House::kGrey);
   PlaceTwips(Picture1, (kBoxWidth - 3375) / 2, (kBoxHeight - 975) / 2, 3375, 975);
   Label1 = GameLabel(Picture1, QStringLiteral("Label1"), QStringLiteral("Making puzzle"), GameFont(QStringLiteral("Verdana"), 12));
   Label1->setGeometry(Picture1->rect());

@@ -100,11 +100,7 @@ bool ExerciseRun::Reveal(int slot) {
 }
 
 int ExerciseRun::NextOpenSlot(int from) const {
-  for (int j = std::max(0, from); j < PageCount; ++j)
-    if (!IsFinished(j)) return j;
-  for (int j = 0; j < PageCount; ++j)
-    if (!IsFinished(j)) return j;
-  return -1;
+  return FirstOpenSlot(from, PageCount, [this](int j) { return !IsFinished(j); });
 }
 
 QString ExerciseRun::Heading(const QString& prefix, const QString& title) const {

@@ -28,6 +28,17 @@ bool MarkState(std::int16_t& state, bool right, bool intoTotal);
 // writes them) and the new point must reach it at the next store.
 void RecordPoint(bool intoTotal);
 
+// The first slot j with from <= j < count that is open, else the first from slot 0; -1
+// when none is (the focus after a finished question, in either shape of run).
+template <class IsOpen>
+int FirstOpenSlot(int from, int count, IsOpen isOpen) {
+  for (int j = from < 0 ? 0 : from; j < count; ++j)
+    if (isOpen(j)) return j;
+  for (int j = 0; j < count; ++j)
+    if (isOpen(j)) return j;
+  return -1;
+}
+
 // Slots per page of an engine type; 0 for the types that set up their questions otherwise.
 int PageSizeOf(int exerciseType);
 

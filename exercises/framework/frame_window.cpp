@@ -13,6 +13,7 @@
 #include "ui/frame_widget.h"
 #include "ui/result_panel_widget.h"
 #include "ui/twips.h"
+#include "ui/window_bands_widget.h"
 #include "users/accounts.h"
 
 namespace ExerciseUi {
@@ -79,16 +80,12 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 ExerciseFrame::ExerciseFrame(QWidget* parent, int slotCount) : ChildWindow(parent) {
-  const int width = House::kWindowWidth, height = House::kWindowHeight;
-  setFixedSize(Px(width), Px(height));
-  FillBackground(this, Qt::white);
+  const WindowBands bands = BuildWindowBands(this, kTitleHeight, kInstructionHeight, "Label3");
+  TitleBox = bands.TitleBox;
+  Label3 = bands.Title;
+  InstructionBox = bands.InstructionBox;
+  Background = bands.Background;
 
-  TitleBox = Box(this, "TitleBox", kNavy, TwipRect(0, 0, width, kTitleHeight));
-  Label3 =
-      Line(TitleBox, "Label3", TwipRect(120, 0, width - 240, kTitleHeight), 9.75, Qt::AlignCenter, Qt::white);
-
-  InstructionBox =
-      Box(this, "InstructionBox", Qt::white, TwipRect(0, kTitleHeight, width, kInstructionHeight));
   Label4 = Line(InstructionBox, "Label4", TwipRect(360, 0, 9240, kInstructionHeight), 9.75,
                 Qt::AlignLeft | Qt::AlignVCenter);
   Label4->setWordWrap(true);
@@ -106,8 +103,6 @@ ExerciseFrame::ExerciseFrame(QWidget* parent, int slotCount) : ChildWindow(paren
     HelpLabel->setPalette(pal);
   }
   connect(HelpLabel, &ClickLabel::clicked, this, &ExerciseFrame::OpenNotes);
-
-  Background = Box(this, "Background", kGrey, TwipRect(0, kBackgroundTop, width, height - kBackgroundTop));
 
   const int n = std::max(0, slotCount);
   IconBox.assign(n, nullptr);

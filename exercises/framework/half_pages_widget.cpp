@@ -15,10 +15,10 @@ constexpr int kArrowBoxWidth = 2520, kArrowBoxHeight = 525;
 QPushButton* ArrowButton(QWidget* box, const char* name, const QString& caption, int left) {
   QPushButton* b =
       Button(box, name, caption, TwipRect(left, 60, kArrowBoxWidth / 2 - 90, kArrowBoxHeight - 120));
-  b->setStyleSheet(
-      "QPushButton { background: #3D4D7F; color: white; border: 1px solid #8C98BC; }"
-      "QPushButton:disabled { color: #6A779F; border-color: #56648F; }"
-      "QPushButton:focus { border: 2px solid white; }");
+  b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: 1px solid #8C98BC; }"
+                                  "QPushButton:disabled { color: #6A779F; border-color: #56648F; }"
+                                  "QPushButton:focus { border: 2px solid white; }")
+                       .arg(House::kNavy.name()));
   return b;
 }
 }  // namespace

@@ -37,12 +37,7 @@ bool TextRun::Reveal(int slot) {
 }
 
 int TextRun::NextOpenSlot(int from) const {
-  const int n = static_cast<int>(SlotState.size());
-  for (int j = std::max(0, from); j < n; ++j)
-    if (!IsFinished(j)) return j;
-  for (int j = 0; j < n; ++j)
-    if (!IsFinished(j)) return j;
-  return -1;
+  return FirstOpenSlot(from, static_cast<int>(SlotState.size()), [this](int j) { return !IsFinished(j); });
 }
 
 QString TextRun::ScoreLine() const {
