@@ -27,6 +27,7 @@ MainMenuWindow* TheMenu() { return g_menu; }
 
 MainMenuWindow::MainMenuWindow() {
   g_menu = this;
+  SetFrameServices(this);
   setObjectName("Menu");
   setWindowTitle("Quorvane");
   area_ = new QWidget(this);
@@ -35,14 +36,8 @@ MainMenuWindow::MainMenuWindow() {
   area_->setMinimumSize(Px(House::kWindowWidth), Px(House::kWindowHeight));
   setCentralWidget(area_);
 
-  children_["HomeScreen"] = new PictureScreen(area_, "HomeScreen", false);
-  children_["StartScreen"] = new PictureScreen(area_, "StartScreen", true);
-  for (const auto& [name, factory] : RegisteredWindows()) {
-    ChildWindow* w = factory(area_);
-    w->setObjectName(name);
-    children_[name] = w;
-  }
-  for (ChildWindow* w : children_) w->hide();
+  // Child windows are built the first time they are needed (see Child): nothing a learner
+  // has not opened costs start-up time or memory.
 
   buildMenus();
 
@@ -58,7 +53,9 @@ MainMenuWindow::MainMenuWindow() {
 }
 
 MainMenuWindow::~MainMenuWindow() {
-  if (g_menu == this) g_menu = nullptr;
+  if (g_menu != this) return;
+  g_menu = nullptr;
+  SetFrameServices(nullptr);
 }
 
 void MainMenuWindow::LoadMainWindow() {
@@ -191,15 +188,33 @@ void MainMenuWindow::HideAll() {
   SetMenuEnabled("MenuPractice_3", true);
 }
 
-ChildWindow* MainMenuWindow::Child(const QString& name) const { return children_.value(name, nullptr); }
+ChildWindow* MainMenuWindow::Child(const QString& name) {
+  if (ChildWindow* w = children_.value(name, nullptr)) return w;
+  ChildWindow* w = nullptr;
+  if (name == QLatin1String("HomeScreen") || name == QLatin1String("StartScreen")) {
+    w = new PictureScreen(area_, name, name == QLatin1String("StartScreen"));
+  } else {
+    const auto& factories = RegisteredWindows();
+    const auto it = factories.find(name);
+    if (it == factories.end()) return nullptr;
+    w = it->second(area_);
+    w->setObjectName(name);
+  }
+  w->hide();
+  if (!w->isWindow()) w->move(childPlace_);
+  children_[name] = w;
+  return w;
+}
+
+bool MainMenuWindow::IsBuilt(const QString& name) const { return children_.contains(name); }
 QAction* MainMenuWindow::Entry(const QString& objectName) const { return entries_.value(objectName, nullptr); }
 QMenu* MainMenuWindow::TopMenu(int number) const { return topMenus_.value(number, nullptr); }
 
 void MainMenuWindow::placeChildren() {
   const bool maximised = isMaximized();
-  const QPoint at = maximised ? QPoint((MainLeft + 120) / 15, MainTop / 15) : QPoint(0, 0);
+  childPlace_ = maximised ? QPoint((MainLeft + 120) / 15, MainTop / 15) : QPoint(0, 0);
   for (ChildWindow* w : children_)
-    if (!w->isWindow()) w->move(at);
+    if (!w->isWindow()) w->move(childPlace_);
 }
 
 void MainMenuWindow::changeEvent(QEvent* event) {
@@ -217,29 +232,7 @@ void MainMenuWindow::closeEvent(QCloseEvent* event) {
 
 // ---- the frame's services -------------------------------------------------------------
 
-void HideAllWindows() {
-  if (g_menu) g_menu->HideAll();
-}
-
-bool OpenWindow(const QString& name) {
-  ChildWindow* w = FindChildWindow(name);
-  if (!w) return false;
-  HideAllWindows();
-  w->Open();
-  return true;
-}
-
-void ShowHomeScreen() {
-  if (ChildWindow* home = FindChildWindow("HomeScreen")) {
-    home->show();
-    home->lower();
-  }
-}
-
-ChildWindow* FindChildWindow(const QString& name) { return g_menu ? g_menu->Child(name) : nullptr; }
-QWidget* MainFrameWidget() { return g_menu; }
-
-void LoadExercise() {
+void MainMenuWindow::LoadCurrentExercise() {
   ProgramState& s = State();
   ExerciseLoad load = LoadExerciseFile(s.CurrentTitle);
   if (!load.exercise) {
@@ -248,7 +241,7 @@ void LoadExercise() {
     return;
   }
   const QString window = QStringLiteral("Exercise%1").arg(load.exercise->Header.ExerciseType);
-  if (!FindChildWindow(window)) {
+  if (!Child(window)) {
     Beep();
     ShowMessage(QStringLiteral("\"%1\" is an exercise of type %2, which this version of Quorvane "
                                "cannot show yet.").arg(s.CurrentTitle).arg(load.exercise->Header.ExerciseType));
@@ -258,19 +251,4 @@ void LoadExercise() {
   OpenWindow(window);
 }
 
-void LoadExerciseLater() {
-  if (g_menu) g_menu->Timer2.setEnabled(true);
-}
-
-void SetMenuEnabled(const QString& objectName, bool enabled) {
-  if (QAction* a = g_menu ? g_menu->Entry(objectName) : nullptr) a->setEnabled(enabled);
-}
-
-bool MenuEnabled(const QString& objectName) {
-  QAction* a = g_menu ? g_menu->Entry(objectName) : nullptr;
-  return a && a->isEnabled();
-}
-
-void SetMenuCaption(const QString& objectName, const QString& caption) {
-  if (QAction* a = g_menu ? g_menu->Entry(objectName) : nullptr) a->setText(caption);
-}
+void MainMenuWindow::LoadCurrentExerciseLater() { Timer2.setEnabled(true); }

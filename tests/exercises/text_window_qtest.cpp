@@ -56,13 +56,8 @@ class TextWindowTest : public QObject, ExerciseWindowHarness {
   MessageRecorder messages;
   TempProgramFolder dir;
 
-  QLineEdit* box(int i) { return control<QLineEdit>(QStringLiteral("Text1_%1").arg(i)); }
   QWidget* panel(const char* name) { return control<QWidget>(name); }
   QWidget* focus() { return QApplication::focusWidget(); }
-  void type(int i, const QString& text) {
-    box(i)->clear();
-    QTest::keyClicks(box(i), text);
-  }
   void paste(int i, const QString& text) {
     box(i)->clear();
     box(i)->insert(text);
