@@ -12,6 +12,7 @@
 #include "content/program_state.h"
 #include "ui/child_window_widget.h"
 #include "ui/frame_widget.h"
+#include "ui/house_style.h"
 #include "ui/look_widget.h"
 #include "ui/message.h"
 #include "ui/twips.h"
@@ -32,7 +33,7 @@ MainMenuWindow::MainMenuWindow() {
   area_ = new QWidget(this);
   area_->setObjectName("FrameArea");
   FillBackground(area_, Qt::white);
-  area_->setMinimumSize(Px(13830), Px(10560));
+  area_->setMinimumSize(Px(House::kWindowWidth), Px(House::kWindowHeight));
   setCentralWidget(area_);
 
   // Child windows are built the first time they are needed (see Child): nothing a learner
@@ -60,7 +61,7 @@ MainMenuWindow::~MainMenuWindow() {
 void MainMenuWindow::LoadMainWindow() {
   // The frame's 11445 twips counted its caption and borders; here the client area holds
   // just the menu bar and the children, so no empty band shows under them.
-  resize(Px(13845), menuBar()->sizeHint().height() + Px(10560));
+  resize(Px(13845), menuBar()->sizeHint().height() + Px(House::kWindowHeight));
   QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
   const int left = (screen.width() * 15 - 14085) / 2;
   const int top = (screen.height() * 15 - 11445) / 2 - 120;

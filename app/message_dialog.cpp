@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/house_style.h"
 #include "ui/look_widget.h"
 #include "ui/message.h"
 #include "ui/twips.h"
@@ -14,7 +15,7 @@ MessageDialog::MessageDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName("Dialog");
   setFixedSize(Px(4080), Px(2370));
-  setStyleSheet("MessageDialog { background: white; border: 2px solid #3D4D7F; }");
+  setStyleSheet(QStringLiteral("MessageDialog { background: white; border: 2px solid %1; }").arg(House::kNavy.name()));
   const QFont font = Verdana(9.75);
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");

@@ -5,11 +5,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/house_style.h"
 #include "ui/look_widget.h"
 
 namespace {
-const QColor kNavy(0x3D, 0x4D, 0x7F);
-const QColor kCyan(0xC0, 0xFF, 0xFF);
+const QColor& kNavy = House::kNavy;
+const QColor& kCyan = House::kCyan;
 
 // An open book, the program's emblem.
 void drawBook(QPainter& p, QRectF r) {

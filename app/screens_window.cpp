@@ -5,13 +5,14 @@
 #include <QGuiApplication>
 
 #include "app/pictures.h"
+#include "ui/house_style.h"
 #include "ui/look_widget.h"
 #include "ui/twips.h"
 
 PictureScreen::PictureScreen(QWidget* parent, const QString& name, bool start) : ChildWindow(parent), start_(start) {
   setObjectName(name);
-  setGeometry(0, 0, Px(13830), Px(10545));
-  FillBackground(this, QColor(0xC0, 0xFF, 0xFF));
+  setGeometry(0, 0, Px(House::kWindowWidth), Px(10545));
+  FillBackground(this, House::kCyan);
 }
 
 void PictureScreen::paintEvent(QPaintEvent*) {
@@ -44,7 +45,7 @@ StartWindow::StartWindow()
 
 void StartWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), QColor(0xC0, 0xFF, 0xFF));
+  p.fillRect(rect(), House::kCyan);
   auto frame = [&](int inset, int width, const QColor& c) {
     p.setPen(QPen(c, width));
     p.setBrush(Qt::NoBrush);

@@ -5,6 +5,7 @@
 #include "content/course_plan.h"
 #include "ui/twips.h"
 #include "ui/look_widget.h"
+#include "ui/window_bands_widget.h"
 
 QFont GameFont(const QString& family, qreal points, bool bold) { return UiFont(points, bold, family); }
 
@@ -40,25 +41,14 @@ QPushButton* TealButton(QWidget* parent, const QString& name, const QString& cap
       "QPushButton:hover { background: #20D4D4; }"
       "QPushButton:pressed { background: #00A4A4; }"
       "QPushButton:disabled { background: #9CD8D8; color: #5E8A8A; border-color: #8ABABA; }"
-      "QPushButton:focus { border: 2px solid #3D4D7F; }"));
+      "QPushButton:focus { border: 2px solid %1; }").arg(House::kNavy.name()));
   return b;
 }
 
 GameFrame BuildGameFrame(QWidget* window, const QString& titleLabelName) {
-  window->setGeometry(0, 0, Px(kGameWindowWidth), Px(kGameWindowHeight));
-  FillBackground(window, Qt::white);
-
-  QWidget* band = ColourBox(window, QStringLiteral("TitleBox"), QColor(0x3D, 0x4D, 0x7F));
-  PlaceTwips(band, 0, 0, kGameWindowWidth, 420);
-  QLabel* title = GameLabel(band, titleLabelName, QString(), GameFont(QStringLiteral("Verdana"), 9.75));
-  title->setStyleSheet(QStringLiteral("color: white;"));
-  title->setGeometry(band->rect());
-  PlaceTwips(ColourBox(window, QStringLiteral("InstructionBox"), Qt::white), 0, 420, kGameWindowWidth, 780);
-
-  QWidget* background = ColourBox(window, QStringLiteral("Background"), QColor(0xE0, 0xE0, 0xE0));
-  PlaceTwips(background, 0, kGameBandsHeight, kGameWindowWidth, kGameWindowHeight - kGameBandsHeight);
-  background->setFocusPolicy(Qt::ClickFocus);  // rests the focus; Tab goes to the controls
-  return {title, background};
+  const WindowBands bands = BuildWindowBands(window, 420, 780, titleLabelName);
+  bands.Background->setFocusPolicy(Qt::ClickFocus);  // rests the focus; Tab goes to the controls
+  return {bands.Title, bands.Background};
 }
 
 TopicList::TopicList(QWidget* parent) : QComboBox(parent) {
@@ -82,13 +72,4 @@ void TopicList::keyPressEvent(QKeyEvent* e) {
 void TopicList::focusInEvent(QFocusEvent* e) {
   QComboBox::focusInEvent(e);
   if (OnFocus) OnFocus();
-}
-
-QWidget* ResultPanel(QWidget* parent, const QString& name) {
-  auto* panel = new QWidget(parent);
-  panel->setObjectName(name);
-  panel->setAttribute(Qt::WA_StyledBackground);
-  panel->setStyleSheet(QStringLiteral("#%1 { background: #C0FFFF; border: 1px solid #3D4D7F; }").arg(name));
-  panel->hide();
-  return panel;
 }

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <functional>
 
+#include "ui/house_style.h"
+
 // Pieces both game windows are built from. Places and sizes are in twips.
 
 inline const QString kChooseTopic = QStringLiteral("Choose a topic");
@@ -19,11 +21,10 @@ QLabel* GameLabel(QWidget* parent, const QString& name, const QString& caption, 
 // The teal buttons of the games ("Start", "Stop", "Exit", ...).
 QPushButton* TealButton(QWidget* parent, const QString& name, const QString& caption, const QString& tooltip,
                         qreal points);
-// The frame both games share: the window, white, 13830 x 10560 twips; the title band with its
-// white centred line; the white band under it; and the grey Background under the bands, which
-// holds the game.
-constexpr int kGameWindowWidth = 13830;
-constexpr int kGameWindowHeight = 10560;
+// The frame both games share: the bands of every window (ui/window_bands_widget.h), with a
+// taller instruction band; the grey Background under them holds the game.
+constexpr int kGameWindowWidth = House::kWindowWidth;
+constexpr int kGameWindowHeight = House::kWindowHeight;
 constexpr int kGameBandsHeight = 1200;
 struct GameFrame {
   QLabel* title;
@@ -44,6 +45,3 @@ class TopicList : public QComboBox {
   void keyPressEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
 };
-
-// The light cyan panel of the game's end, with its lines and buttons placed by the caller.
-QWidget* ResultPanel(QWidget* parent, const QString& name);

@@ -9,6 +9,8 @@
 #include "games/game_pictures.h"
 #include "games/word_list.h"
 #include "ui/frame_widget.h"
+#include "ui/result_panel_widget.h"
+#include "ui/house_style.h"
 #include "ui/message.h"
 #include "ui/random.h"
 #include "ui/twips.h"
@@ -92,7 +94,7 @@ WordSearchWindow::WordSearchWindow(QWidget* parent) : ChildWindow(parent) {
   Box->OnPress = [this](QPoint at) { PressPoint = at; };
   Box->OnRelease = [this](QPoint at) { release(at); };
 
-  Picture1 = ColourBox(Box, QStringLiteral("Picture1"), QColor(0xE0, 0xE0, 0xE0));
+  Picture1 = ColourBox(Box, QStringLiteral("Picture1"), House::kGrey);
   PlaceTwips(Picture1, (kBoxWidth - 3375) / 2, (kBoxHeight - 975) / 2, 3375, 975);
   Label1 = GameLabel(Picture1, QStringLiteral("Label1"), QStringLiteral("Making puzzle"), GameFont(QStringLiteral("Verdana"), 12));
   Label1->setGeometry(Picture1->rect());
@@ -122,7 +124,7 @@ WordSearchWindow::WordSearchWindow(QWidget* parent) : ChildWindow(parent) {
   Command4->setEnabled(false);
   Command2->hide();
 
-  Picture4 = ResultPanel(Background, QStringLiteral("Picture4"));
+  Picture4 = MakeResultBox(Background, QStringLiteral("Picture4"));
   placeWindow(Picture4, 5280, 4080, 3615, 2295);
   Label6 = GameLabel(Picture4, QStringLiteral("Label6_12"), QStringLiteral("All done"), GameFont(QStringLiteral("Verdana"), 11.25));
   PlaceTwips(Label6, 60, 480, 3495, 405);

@@ -17,6 +17,7 @@
 #include "ui/clock.h"
 #include "ui/frame_widget.h"
 #include "ui/line_box_widget.h"
+#include "ui/house_style.h"
 #include "ui/message.h"
 #include "ui/twips.h"
 #include "ui/look_widget.h"
@@ -28,7 +29,7 @@ constexpr int kViewportWidth = 12990, kViewportHeight = 8760;
 constexpr int kLinkLeft = 3600;
 constexpr int kBelowLinkLeft = 5520;  // a link beside a note under its caption
 // The work record page, centred in the window.
-constexpr int kRecordWidth = 7200, kRecordLeft = (13830 - kRecordWidth) / 2;
+constexpr int kRecordWidth = 7200, kRecordLeft = (House::kWindowWidth - kRecordWidth) / 2;
 constexpr int kRecordViewportWidth = 6840;
 
 void Paint(QWidget* w, const QColor& background) { FillBackground(w, background, Qt::black); }
@@ -72,14 +73,14 @@ std::function<bool(QPrinter&, QWidget*)> TextPagesWindow::RunPrintDialog = [](QP
 };
 
 TextPagesWindow::TextPagesWindow(QWidget* parent) : ChildWindow(parent) {
-  setGeometry(0, 0, Px(13830), Px(10560));
+  setGeometry(0, 0, Px(House::kWindowWidth), Px(House::kWindowHeight));
   Paint(this, Qt::white);
   setFont(Verdana(9.75));
 
   TitleBox = new QWidget(this);
   TitleBox->setObjectName("TitleBox");
   TitleBox->setGeometry(TwipRect(kPageLeft, 120, 13350, 600));
-  Paint(TitleBox, QColor(0xC0, 0xFF, 0xFF));
+  Paint(TitleBox, House::kCyan);
   Label3 = new QLabel(TitleBox);
   Label3->setObjectName("Label3");
   Label3->setFont(Verdana(12, true));
@@ -209,7 +210,7 @@ void TextPagesWindow::BuildWorkRecord() {
   TitlesBar = new TitlesBarWidget(Picture4);
   TitlesBar->setObjectName("TitlesBar");
   TitlesBar->setGeometry(TwipRect(0, 0, kRecordViewportWidth + 270, 390));
-  Paint(TitlesBar, QColor(0xE0, 0xE0, 0xE0));
+  Paint(TitlesBar, House::kGrey);
   const QFont headings = Verdana(9.75, true);
   AddLabel(TitlesBar, QStringLiteral("Topic"), headings, 120, 60, 2800);
   AddLabel(TitlesBar, QStringLiteral("Best score"), headings, 3120, 60, 1650);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "ui/house_style.h"
 #include "ui/message.h"
 #include "ui/twips.h"
 #include "ui/look_widget.h"
@@ -21,7 +22,7 @@ UserDialog::UserDialog(QWidget* parent, const QString& name, int widthTwips, int
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), labelPoints_(labelPoints) {
   setObjectName(name);
   setFixedSize(Px(widthTwips), Px(heightTwips));
-  FillBackground(this, QColor(0xE0, 0xE0, 0xE0));
+  FillBackground(this, House::kGrey);
   connect(&Timer1, &Timer::timeout, this, [this] {
     Timer1.setEnabled(false);
     OnTimer1();

@@ -20,7 +20,6 @@ constexpr int kSecondLeft = 3540, kSecondWidth = 1800;
 class Exercise17 : public ExerciseWindow {
  public:
   explicit Exercise17(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(17)) {
-    Picture1->hide();  // no notes for this puzzle
     Label2.resize(PageSize);
     Label8.resize(PageSize);
     for (int i = 0; i < PageSize; ++i) {
@@ -38,6 +37,8 @@ class Exercise17 : public ExerciseWindow {
   std::vector<QLabel*> Label8;  // end of the second word, then the whole word
 
  protected:
+  bool ShowsHelpBox() const override { return false; }  // no notes for this puzzle
+
   void FillSlot(int slot, int item) override {
     Label2[slot]->setText(ItemText(item, 1));
     Label8[slot]->setText(ItemText(item, 3));

@@ -20,7 +20,6 @@ constexpr int kBoxLeft = 9660, kBoxWidth = 2100;
 class Exercise16 : public ExerciseWindow {
  public:
   explicit Exercise16(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(16)) {
-    Picture1->hide();  // no notes for the quizzes
     Label0.resize(PageSize);
     Clue.resize(PageSize);
     Label2.resize(PageSize);
@@ -47,6 +46,8 @@ class Exercise16 : public ExerciseWindow {
   std::vector<QLabel*> Label6;  // the stored answer of a finished slot
 
  protected:
+  bool ShowsHelpBox() const override { return false; }  // no notes for the quizzes
+
   void FillSlot(int slot, int item) override {
     Clue[slot]->setText(QStringLiteral(" ") + ItemText(item, 1));
     Label2[slot]->setText(ItemText(item, 2));
