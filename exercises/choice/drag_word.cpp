@@ -30,3 +30,22 @@ QString DragScoreLine(const ExerciseRun& run) {
 bool DragWordOpensNotes(int type, int helpKind) {
   return helpKind == 1 || helpKind == 2 || (type == 4 && helpKind == 4);
 }
+
+bool TakesDrop(const TileBoard& board, const ExerciseRun& run, int q) {
+  return q >= 0 && q < board.TargetCount() && !run.IsFinished(q) && board.TileOn(q) < 0;
+}
+
+DropOutcome DropOnQuestion(TileBoard& board, const ExerciseRun& run, int k, int q) {
+  if (!TakesDrop(board, run, q) || !board.PlaceOn(k, q)) return DropOutcome::Refused;
+  if (!board.Fits(k, q)) return DropOutcome::Wrong;
+  board.Lock(k);
+  return DropOutcome::Right;
+}
+
+int RevealOnBoard(TileBoard& board, int q) {
+  const int wrong = board.TileOn(q) != q ? board.TileOn(q) : -1;
+  if (wrong >= 0) board.SendHome(wrong);
+  board.PlaceOn(q, q);
+  board.Lock(q);
+  return wrong;
+}

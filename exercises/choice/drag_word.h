@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "exercises/framework/exercise_run.h"
+#include "exercises/framework/tiles.h"
 
 // The drag-the-word exercises, by exercise type: 4 twelve questions in two columns with
 // their words as tiles in a grid below; 6 ten questions in a column with the tiles beside
@@ -25,3 +26,19 @@ QString DragScoreLine(const ExerciseRun& run);
 
 // The Help link: HelpPage1 or HelpPage2, and in type 4 also HelpPage4.
 bool DragWordOpensNotes(int type, int helpKind);
+
+// The tiles of a page are dealt BySlot: tile k fits question k only. A question takes a drop
+// while it is unfinished and no tile lies on it; a wrong tile stays on its question and
+// blocks it until it is dragged away.
+bool TakesDrop(const TileBoard& board, const ExerciseRun& run, int q);
+
+enum class DropOutcome { Refused, Right, Wrong };
+// Tile k dropped on question q: refused where no drop is taken; otherwise the tile lies on q
+// (freeing the question it lay on), and on its own question it stays there for good. The
+// marking is the run's.
+DropOutcome DropOnQuestion(TileBoard& board, const ExerciseRun& run, int k, int q);
+
+// A reveal of unfinished question q on the board: the wrong tile lying on it goes home
+// (returned; -1 when there is none) and tile q comes to q for good, freeing the question
+// it lay on.
+int RevealOnBoard(TileBoard& board, int q);
