@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   ProgramState& s = State();
   s.Catalog = ReadCatalogFile(s.NotesFolder + QStringLiteral("Exercise List.txt"));
   ReadTeacherPassword();
+  RemoveStaleSaves();
   ResetRunState();
   Randomize();
 
