@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "exercises/framework/answer_check.h"
+
 Letter ReadLetter(const ExerciseFile& ex) {
   Letter letter;
   const int count = std::clamp(ex.Header.ItemCount, 0, kLetterLines);
@@ -21,13 +23,7 @@ int AfterLeft(const LetterLine& line, int dotsLeft) {
   return dotsLeft + 845 + (closeUp ? 0 : 60);
 }
 
-QString WholeLine(const LetterLine& line) {
-  QString text = line.before;
-  if (!text.isEmpty()) text += u' ';
-  text += line.word;
-  if (!line.after.isEmpty() && !QStringView(u"!,?.").contains(line.after.front())) text += u' ';
-  return text + line.after;
-}
+QString WholeLine(const LetterLine& line) { return JoinSentence(line.before, line.word, line.after); }
 
 int TileForReveal(const Letter& letter, int line, const std::vector<bool>& used) {
   const auto left = [&](int w) { return w >= 0 && w < static_cast<int>(used.size()) && !used[w]; };

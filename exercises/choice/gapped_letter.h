@@ -35,8 +35,7 @@ Letter ReadLetter(const ExerciseFile& ex);
 int DotsLeft(const LetterLine& line, int beforeLeft, int beforeWidth);
 int AfterLeft(const LetterLine& line, int dotsLeft);
 
-// The line as one sentence once its gap is filled: no blank after an empty first part, none
-// before a rest that begins with "!", ",", "?" or ".".
+// The line as one sentence once its gap is filled (the sentence join of the typed engines).
 QString WholeLine(const LetterLine& line);
 
 // The tile a reveal of `line` uses up: the gap's own tile while it is left, otherwise another
