@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QStandardPaths>
+#include <memory>
 
 #include "app/menu_window.h"
 #include "app/message_dialog.h"
@@ -32,12 +33,16 @@ int main(int argc, char** argv) {
   ResetRunState();
   Randomize();
 
-  MainMenuWindow menu;
-  InstallMessageDialog(&menu);
+  // The splash comes first; the main window is built behind it from its first timer.
   StartWindow start;
+  std::unique_ptr<MainMenuWindow> menu;
+  start.BuildMainWindow = [&menu] {
+    menu = std::make_unique<MainMenuWindow>();
+    InstallMessageDialog(menu.get());
+  };
   start.OpenMainWindow = [&menu, &s, &users] {
-    menu.LoadMainWindow();
-    menu.Timer1.setEnabled(true);
+    menu->LoadMainWindow();
+    menu->Timer1.setEnabled(true);
     for (const QString& notice : {CatalogProblemMessage(s.Catalog), users.notice}) {
       if (notice.isEmpty()) continue;
       Beep();
