@@ -231,12 +231,9 @@ class Checker {
         for (int r = 1; r <= n; ++r)
           if (ex.Item(r, 2).size() > 2) add(rel, 0, QStringLiteral("item %1: the box holds at most 2 letters").arg(r));
         break;
-      case 15: {
-        const int gaps = MaxScoreOf(ex);
-        if (n > 15) add(rel, 0, QStringLiteral("a letter has at most 15 lines; this one has %1").arg(n));
-        if (gaps < 1 || gaps > 12) add(rel, 0, QStringLiteral("a letter needs 1 to 12 gaps; this one has %1").arg(gaps));
+      case 15:
+        for (const QString& problem : ShowingProblems(ex)) add(rel, 0, problem);
         break;
-      }
       case 18: case 19: case 20: case 21: case 22: checkReading(rel, caption, ex); break;
       case 24:
         if (n > 20) add(rel, 0, QStringLiteral("the text has at most 20 lines; this one has %1").arg(n));

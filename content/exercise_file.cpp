@@ -137,6 +137,18 @@ QString WithMarkersReplaced(QString text) {
   return text;
 }
 
+QStringList ShowingProblems(const ExerciseFile& ex) {
+  QStringList problems;
+  if (ex.Header.ExerciseType != 15) return problems;
+  const int lines = ex.Header.ItemCount;
+  int gaps = 0;
+  for (int r = 1; r <= std::min(lines, kMaxItems); ++r)
+    if (!ex.Item(r, 2).isEmpty()) ++gaps;
+  if (lines > 15) problems << QStringLiteral("a letter has at most 15 lines; this one has %1").arg(lines);
+  if (gaps < 1 || gaps > 12) problems << QStringLiteral("a letter needs 1 to 12 gaps; this one has %1").arg(gaps);
+  return problems;
+}
+
 void ReplaceMarkers(ExerciseFile& ex) {
   const int n = std::min(ex.Header.ItemCount, kMaxItems);
   auto rewrite = [&](int column) {

@@ -58,6 +58,11 @@ struct LoadProblem {
 std::optional<ExerciseFile> ParseExercise(const QByteArray& bytes, const QString& title,
                                           const ExerciseFile& previous, LoadProblem* problem);
 
+// Why the window of the file's type can neither show nor finish it, one reason a line; empty
+// when nothing stands in the way. A gapped letter (type 15) has 15 line strips and 12 tiles,
+// and ends only when its last gap is filled.
+QStringList ShowingProblems(const ExerciseFile& ex);
+
 // at sign -> double quote, plus sign -> pound sign, over the columns the rule names.
 void ReplaceMarkers(ExerciseFile& ex);
 // The same for one text.

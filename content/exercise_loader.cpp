@@ -18,9 +18,18 @@ ExerciseLoad LoadExerciseFile(const QString& title) {
   }
   LoadProblem problem;
   load.exercise = ParseExercise(bytes, title, s.Exercise, &problem);
-  if (!load.exercise)
+  if (!load.exercise) {
     load.message = QStringLiteral("The exercise file \"%1\" cannot be used:").arg(load.fileName) + kNewLine +
                    QStringLiteral("line %1: %2.").arg(problem.line).arg(problem.message);
+    return load;
+  }
+  // A file its window cannot show is refused here, before the exercise on screen is replaced.
+  const QStringList problems = ShowingProblems(*load.exercise);
+  if (!problems.isEmpty()) {
+    load.exercise.reset();
+    load.message = QStringLiteral("The exercise file \"%1\" cannot be used:").arg(load.fileName) + kNewLine +
+                   problems.join(QStringLiteral(".") + kNewLine) + QStringLiteral(".");
+  }
   return load;
 }
 

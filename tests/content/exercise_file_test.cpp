@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/exercise_file.h"
+#include "content/exercise_loader.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -182,6 +184,43 @@ TEST(Markers, AppliedOnLoadOnlyForTheirTitles) {
     ASSERT_TRUE(ex) << c.title;
     EXPECT_EQ(ex->Item(1, 1).contains(QChar(0xA3)), c.rewritten) << c.title;
   }
+}
+
+// A gapped letter its window cannot show or finish is refused on loading, naming the file.
+TEST(ExerciseLoad, LettersTheWindowCannotShow) {
+  auto letter = [](int lines, int gaps) {
+    QByteArray file = QByteArray("15,0,i,p,") + QByteArray::number(lines) + "\r\n" + QByteArray::number(gaps) + "\r\n";
+    for (int r = 1; r <= lines; ++r) file += r <= gaps ? "before,word,after\r\n" : "just text,,\r\n";
+    return file;
+  };
+  struct {
+    int lines, gaps;
+    const char* problem;  // empty: the letter can be shown
+  } cases[] = {
+      {15, 12, ""},
+      {1, 1, ""},
+      {16, 8, "a letter has at most 15 lines; this one has 16"},
+      {14, 13, "a letter needs 1 to 12 gaps; this one has 13"},
+      {10, 0, "a letter needs 1 to 12 gaps; this one has 0"},
+  };
+  TempProgramFolder dir;
+  dir.activate();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lines << " lines, " << c.gaps << " gaps");
+    const auto ex = Parse(letter(c.lines, c.gaps), "Informal Letters 1");
+    ASSERT_TRUE(ex);
+    const QStringList problems = ShowingProblems(*ex);
+    EXPECT_EQ(problems.join('|'), QString::fromLatin1(c.problem));
+    dir.write("Exercises/Informal Letters 1.txt", letter(c.lines, c.gaps));
+    const ExerciseLoad load = LoadExerciseFile("Informal Letters 1");
+    EXPECT_EQ(bool(load.exercise), problems.isEmpty());
+    if (!problems.isEmpty()) {
+      EXPECT_TRUE(load.message.contains("\"Informal Letters 1.txt\"")) << load.message.toStdString();
+      EXPECT_TRUE(load.message.contains(problems.first())) << load.message.toStdString();
+    }
+  }
+  // Other whole texts are not letters.
+  EXPECT_TRUE(ShowingProblems(*Parse("25,0,i,p,1\r\na,,b,c\r\n", "Word Formation Text 1")).isEmpty());
 }
 
 TEST(CountedLists, ReadsTheCountAndRefusesBadOnes) {

@@ -10,7 +10,9 @@
 #include "content/program_state.h"
 #include "exercises/framework/exercise_window.h"
 #include "exercises/framework/text_window.h"
+#include "support/test_support.h"
 #include "ui/frame_widget.h"
+#include "ui/random.h"
 #include "ui/timer.h"
 
 class ExerciseWindowHarness {
@@ -25,6 +27,16 @@ class ExerciseWindowHarness {
     menu->activateWindow();
     return QTest::qWaitForWindowActive(menu);
   }
+  // From initTestCase, for tests on the bundled course as shipped: manual timers, a pinned
+  // seed, the course copied into `dir` and made the program folder, the main window up.
+  bool StartOnBundledCourse(TempProgramFolder& dir, std::uint64_t seed) {
+    UseManualTimers(true);
+    SeedRandom(seed);
+    dir.copyBundledCourse();
+    dir.activate();
+    return StartMainWindow();
+  }
+
 
   // The window under test on its frame, whatever the shape of its run; window() for a
   // paged one, textWindow() for a whole-text one.

@@ -33,11 +33,7 @@ class OddContentTest : public QObject, ExerciseWindowHarness {
 
  private slots:
   void initTestCase() {
-    UseManualTimers(true);
-    SeedRandom(3);
-    dir.copyBundledCourse();
-    dir.activate();
-    QVERIFY(StartMainWindow());
+    QVERIFY(StartOnBundledCourse(dir, 3));
   }
   void cleanupTestCase() { delete menu; }
 
