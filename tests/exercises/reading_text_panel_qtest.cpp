@@ -50,7 +50,9 @@ class ReadingTextPanelTest : public QObject {
 
   // A larger font (as at 150 % scaling) makes a text that fitted too tall: it scrolls then.
   void largerFontStillReachesTheEnd() {
-    panel->ShowText(Paragraphs(8));
+    QStringList lines;
+    for (int i = 1; i <= 20; ++i) lines << QStringLiteral("Line %1").arg(i);
+    panel->ShowText(lines.join("\r\n"));
     QVERIFY(!panel->VScroll1->isEnabled());
     QFont big = panel->LabelText->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
