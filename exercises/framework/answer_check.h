@@ -16,3 +16,42 @@ using AnswerAlternatives = std::vector<std::pair<QString, QStringList>>;
 
 // True when `key` is a key of the table and `typed` one of its alternatives.
 bool AcceptsAlternative(const AnswerAlternatives& table, const QString& key, const QString& typed);
+
+// Typographic apostrophes (from phone-style keyboards and pasted text) read as the plain one
+// the course is written with.
+QString NormaliseApostrophes(const QString& text);
+
+// Letters of the course's code page: a-z, A-Z and the accented pairs of Windows-1252.
+// The capital helpers below change letters only; digits, blanks and marks stay as typed.
+bool IsSmallLetter(QChar c);
+bool IsCapitalLetter(QChar c);
+QChar CapitalOf(QChar c);  // unchanged unless a small letter
+QChar SmallOf(QChar c);    // unchanged unless a capital letter
+
+QString CapitalInitial(const QString& text);  // "the" -> "The"
+QString SmallInitial(const QString& text);    // "London" -> "london"
+QString LowerCapitals(const QString& text);   // "PE" -> "pe"
+// Each small letter of `typed` standing where `expected` has its capital becomes that capital.
+QString RestoreCapitals(const QString& typed, const QString& expected);
+// A small first letter of `box` becomes a capital when `model` starts with a capital letter.
+QString MatchInitialCapital(const QString& box, const QString& model);
+
+// One sentence from the text before a gap, the answer and the text after it: no blank after
+// an empty first part or before an answer that begins with an apostrophe, and none before
+// an after-text that begins with "!", ",", "?" or ".".
+QString JoinSentence(const QString& before, const QString& answer, const QString& after);
+
+// Short and long forms of auxiliaries.
+
+// The model answer rewritten to the short form the learner began with ("'s going" for
+// "is going", "'ve been" for "have been", ...); the model itself when no row applies.
+QString LeadingShortForm(const QString& typed, const QString& model);
+
+// Whole sentences: each pair (short or long form in `typed`, the other form in `expected`)
+// standing at the same place in both rewrites `expected` to the learner's form, in a fixed
+// order in which later pairs see the rewritten text.
+QString ShortFormsAtSamePlace(const QString& typed, const QString& expected);
+
+// Sentence middles: the learner's short or long form standing where `expected` has the
+// other form is rewritten in `typed` to the form of `expected`.
+QString ShortFormsIntoTyped(const QString& typed, const QString& expected);

@@ -3,7 +3,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
-#include "app/menu_tree.h"
+#include "content/course_plan.h"
 #include "app/menu_window.h"
 #include "app/screens_window.h"
 #include "content/program_state.h"
@@ -138,7 +138,11 @@ class MenuTest : public QObject {
     };
     for (const Case& c : cases) {
       messages.messages.clear();
-      if (!c.file.isEmpty()) dir.write(QString("Exercises/") + c.title + ".txt", c.file);
+      const QString rel = QString("Exercises/") + c.title + ".txt";
+      if (c.file.isEmpty())
+        QFile::remove(dir.path() + rel);
+      else
+        dir.write(rel, c.file);
       State().CurrentTitle = c.title;
       LoadExercise();
       QVERIFY2(messages.last().contains(c.words), qPrintable(messages.last()));
