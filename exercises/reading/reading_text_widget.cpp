@@ -1,6 +1,6 @@
 #include "exercises/reading/reading_text_widget.h"
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -11,10 +11,11 @@ ReadingTextPanel::ReadingTextPanel(QWidget* parent, QRect twips, bool bordered) 
   setGeometry(TwipRect(twips.x(), twips.y(), twips.width(), twips.height()));
   FillBackground(this, Qt::white);
 
-  LabelText = new QPlainTextEdit(this);
+  LabelText = new QTextEdit(this);
   LabelText->setObjectName("LabelText");
   LabelText->setAccessibleName("Reading text");
   LabelText->setReadOnly(true);
+  LabelText->setAcceptRichText(false);  // course text is shown as written, never as markup
   LabelText->setFont(Verdana(9.75));
   LabelText->setFrameShape(bordered ? QFrame::Box : QFrame::NoFrame);
   LabelText->setLineWidth(1);

@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QString>
 
-class QPlainTextEdit;
+class QTextEdit;
 class QScrollBar;
 
 // The panel of a reading text: Picture1 holding the text LabelText and, at its right edge,
@@ -16,7 +16,7 @@ class ReadingTextPanel : public QFrame {
   // `twips`: the panel's place in its parent; `bordered`: a thin line round the text.
   ReadingTextPanel(QWidget* parent, QRect twips, bool bordered);
 
-  QPlainTextEdit* LabelText;
+  QTextEdit* LabelText;
   QScrollBar* VScroll1;
 
   void ShowText(const QString& text);    // a new text, shown from its top

@@ -1,4 +1,4 @@
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QScrollBar>
 #include <QtTest>
 
