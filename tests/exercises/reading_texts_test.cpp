@@ -125,3 +125,30 @@ TEST(TrueOrFalse, Judging) {
 }
 
 }  // namespace
+
+#include "content/exercise_file.h"
+#include "content/fields.h"
+#include "exercises/framework/text_run.h"
+#include "support/test_support.h"
+
+namespace {
+// Every sentence of the bundled sentence-placing texts fills its own gap, once, and the
+// finished text holds no marker any more.
+TEST(SentencePlacing, BundledSentencesFillTheirGaps) {
+  for (const char* title : {"Looking for a Summer Job 1", "Looking for a Summer Job 2", "The Bermuda Triangle",
+                            "Get Up and Eat!", "Protect Your Valuables", "The History of Clubs"}) {
+    SCOPED_TRACE(title);
+    QByteArray bytes;
+    ASSERT_TRUE(ReadFileBytes(SourceDir() + "/data/Exercises/" + title + ".txt", &bytes));
+    LoadProblem problem;
+    const std::optional<ExerciseFile> ex = ParseExercise(bytes, title, ExerciseFile{}, &problem);
+    ASSERT_TRUE(ex.has_value()) << problem.message.toStdString();
+    QStringList lines = ReadingLines(*ex);
+    for (int q = 1; q <= ex->QuestionCount; ++q) {
+      EXPECT_TRUE(FillGap(lines, GapMarker::Sentence, q, ex->Item(q, 2))) << q;
+      EXPECT_TRUE(ReadingText(lines).contains(ex->Item(q, 2))) << q;
+    }
+    EXPECT_FALSE(ReadingText(lines).contains("......")) << ReadingText(lines).toStdString();
+  }
+}
+}  // namespace
