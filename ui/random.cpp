@@ -1,6 +1,7 @@
 #include "ui/random.h"
 
 #include <random>
+#include <utility>
 
 #include "ui/clock.h"
 
@@ -37,3 +38,10 @@ void SeedRandom(std::uint64_t seed) {
 }
 
 void UnpinRandom() { gen().pinned = false; }
+
+std::vector<int> RandomOrder(int n) {
+  std::vector<int> order;
+  for (int k = 0; k < n; ++k) order.push_back(k);
+  for (int k = n - 1; k > 0; --k) std::swap(order[k], order[RandomInt(k + 1)]);
+  return order;
+}

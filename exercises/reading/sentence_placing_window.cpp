@@ -1,0 +1,138 @@
+// Exercise18: a reading text with numbered gaps, and under it the sentences that belong in
+// them in a random order. The learner types a gap's number into a sentence's box; a
+// placed sentence is written into its gap ("Car Parking": a letter, nothing written).
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QPushButton>
+#include <QValidator>
+#include <algorithm>
+#include <vector>
+
+#include "content/program_state.h"
+#include "exercises/framework/text_window.h"
+#include "exercises/reading/reading_text_widget.h"
+#include "exercises/reading/sentence_placing.h"
+#include "ui/random.h"
+#include "ui/twips.h"
+
+using namespace ExerciseUi;
+
+namespace {
+// Places in twips; the strips' tops are given in the window, Background starts lower.
+constexpr int kLeft = 120, kStripWidth = 13575, kStripHeight = 405;
+constexpr int kSentenceWidth = 11880, kBoxLeft = 12030, kOkLeft = 12420, kMarkLeft = kStripWidth - 405;
+
+// Lets into an answer box only what PlacingKey lets through, typed or pasted.
+class PlaceValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  int questionCount = 0;
+  bool letters = false;
+
+  State validate(QString& input, int& /*pos*/) const override {
+    if (input.isEmpty()) return Acceptable;
+    if (input.size() != 1) return Invalid;
+    const std::optional<QChar> key = PlacingKey(input[0], questionCount, letters);
+    if (!key) return Invalid;
+    input = QString(*key);
+    return Acceptable;
+  }
+};
+
+class SentencePlacingWindow : public TextExerciseWindow {
+ public:
+  explicit SentencePlacingWindow(QWidget* parent) : TextExerciseWindow(parent, 18, kPlacingStrips) {
+    TextPanel = new ReadingTextPanel(Background, QRect(kLeft, 120, kStripWidth, 6135), false);
+    Validator = new PlaceValidator(this);
+    for (int i = 0; i < kPlacingStrips; ++i) {
+      QFrame* strip = Box(Background, Numbered("QuestionBox", i), Qt::white, QRect());
+      strip->hide();
+      QuestionBox.push_back(strip);
+      Label2.push_back(Line(strip, Numbered("Label2", i), TwipRect(120, 0, kSentenceWidth, kStripHeight), 9.75,
+                            Qt::AlignLeft | Qt::AlignVCenter));
+      QLineEdit* box = AddAnswerBox(i, strip, QRect(kBoxLeft, 30, 345, kStripHeight - 60));
+      box->setMaxLength(1);
+      box->setAlignment(Qt::AlignCenter);
+      box->setValidator(Validator);
+      AddOkButton(i, strip, QRect(kOkLeft, 15, 615, 375));
+      AddMark(i, strip, QRect(kMarkLeft, 0, 405, 405));
+    }
+    PlaceResultPanels(5100, 7560);
+  }
+
+  ReadingTextPanel* TextPanel;
+  std::vector<QFrame*> QuestionBox;
+  std::vector<QLabel*> Label2;
+
+ protected:
+  void StartTextExtras() override {
+    Lines = ReadingLines(State().Exercise);
+    TextPanel->ShowText(ReadingText(Lines));
+    for (QFrame* strip : QuestionBox) strip->hide();
+  }
+
+  int SetUpQuestions() override {
+    Letters = AnswersWithLetters(RunTitle());
+    const int count = std::clamp(State().Exercise.QuestionCount, 0, Letters ? kPlacingLetters : kPlacingStrips);
+    Validator->questionCount = count;
+    Validator->letters = Letters;
+    // Sentence q never stands in place q-1 by design: their order must not give it away.
+    const std::vector<int> places = RandomOrder(count);
+    std::vector<int> byPlace(count);
+    for (int i = 0; i < kPlacingStrips; ++i) {
+      Label2[i]->setText(ItemText(i + 1, 2));
+      Label2[i]->setAccessibleName(ItemText(i + 1, 2));
+      if (i >= count) {
+        Run.SetAside(i);
+        QuestionBox[i]->hide();
+        continue;
+      }
+      byPlace[places[i]] = i;
+      QuestionBox[i]->setGeometry(
+          TwipRect(kLeft, PlacingStripTop(places[i]) - kBackgroundTop, kStripWidth, kStripHeight));
+      QuestionBox[i]->show();
+      Text1[i]->clear();
+      Text1[i]->setEnabled(true);
+      ComOK[i]->setEnabled(false);
+    }
+    // Tab goes down the strips as they stand on the screen.
+    QWidget* previous = TextPanel->LabelText;
+    for (int slot : byPlace) {
+      setTabOrder(previous, Text1[slot]);
+      setTabOrder(Text1[slot], ComOK[slot]);
+      previous = ComOK[slot];
+    }
+    TopSlot = count > 0 ? byPlace[0] : 0;
+    return count;
+  }
+
+  void AfterSetUp() override { FocusSlot(TopSlot); }
+
+  bool CheckAnswer(int slot) override { return PlacingAnswerRight(Text1[slot]->text(), slot + 1, Letters); }
+
+  void OnMarked(int slot, bool right) override {
+    TextExerciseWindow::OnMarked(slot, right);
+    if (Run.IsFinished(slot)) PlaceSentence(slot);
+  }
+
+  void ShowAnswer(int slot) override {
+    Text1[slot]->setText(PlacingAnswer(slot + 1, Letters));
+    PlaceSentence(slot);
+    LockSlot(slot);
+  }
+
+ private:
+  void PlaceSentence(int slot) {
+    if (Letters) return;
+    if (FillGap(Lines, GapMarker::Sentence, slot + 1, ItemText(slot + 1, 2)))
+      TextPanel->ChangeText(ReadingText(Lines));
+  }
+
+  PlaceValidator* Validator;
+  QStringList Lines;
+  bool Letters = false;
+  int TopSlot = 0;
+};
+}  // namespace
+
+QUORVANE_REGISTER_WINDOW(SentencePlacingWindow, "Exercise18");

@@ -1,0 +1,142 @@
+// Exercise20: a reading text and up to eight statements about it, each to be marked
+// "True" or "False" and confirmed with its "OK" (or Enter anywhere in the window).
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <vector>
+
+#include "content/program_state.h"
+#include "exercises/framework/text_window.h"
+#include "exercises/reading/reading_text_widget.h"
+#include "exercises/reading/true_or_false.h"
+#include "ui/twips.h"
+
+using namespace ExerciseUi;
+
+namespace {
+constexpr int kStrips = 8;
+// Places in twips inside Background (window tops less kBackgroundTop).
+constexpr int kLeft = 120, kStripWidth = 13575, kStripHeight = 405, kMarkLeft = kStripWidth - 405;
+constexpr int kFirstTop = 7320 - ExerciseFrame::kBackgroundTop, kPitch = 390;
+
+class TrueOrFalseWindow : public TextExerciseWindow {
+ public:
+  explicit TrueOrFalseWindow(QWidget* parent) : TextExerciseWindow(parent, 20, kStrips) {
+    TextPanel = new ReadingTextPanel(Background, QRect(kLeft, 120, kStripWidth, 6135), true);
+    for (int i = 0; i < kStrips; ++i) {
+      QFrame* strip = Box(Background, Numbered("QuestionBox", i), Qt::white,
+                          TwipRect(kLeft, kFirstTop + kPitch * i, kStripWidth, kStripHeight));
+      strip->hide();
+      QuestionBox.push_back(strip);
+      Line(strip, Numbered("Label1", i), TwipRect(0, 0, 375, kStripHeight), 9.75, Qt::AlignCenter)
+          ->setText(QString::number(i + 1));
+      Label2.push_back(Line(strip, Numbered("Label2", i), TwipRect(480, 0, 9840, kStripHeight), 9.75,
+                            Qt::AlignLeft | Qt::AlignVCenter));
+      // Each strip is its own group of two.
+      Option1.push_back(Choice(strip, Numbered("Option1", i), "True", 10440, i));
+      Option2.push_back(Choice(strip, Numbered("Option2", i), "False", 11460, i));
+      AddOkButton(i, strip, QRect(12540, 15, 615, 375));
+      AddMark(i, strip, QRect(kMarkLeft, 0, 405, 405));
+    }
+    PlaceResultPanels(5100, 7320);
+  }
+
+  ReadingTextPanel* TextPanel;
+  std::vector<QFrame*> QuestionBox;
+  std::vector<QLabel*> Label2;
+  std::vector<QRadioButton*> Option1;  // "True"
+  std::vector<QRadioButton*> Option2;  // "False"
+
+ protected:
+  void StartTextExtras() override {
+    TextPanel->ShowText(ReadingText(ReadingLines(State().Exercise)));
+    for (QFrame* strip : QuestionBox) strip->hide();
+  }
+
+  int SetUpQuestions() override {
+    const int count = std::clamp(State().Exercise.QuestionCount, 0, kStrips);
+    for (int i = 0; i < kStrips; ++i) {
+      if (i >= count) {
+        Run.SetAside(i);
+        continue;
+      }
+      Label2[i]->setText(ItemText(i + 1, 2));
+      Select(i, TrueFalse::None);
+      Option1[i]->setEnabled(true);
+      Option2[i]->setEnabled(true);
+      Option1[i]->setAccessibleName(QStringLiteral("Statement %1 true").arg(i + 1));
+      Option2[i]->setAccessibleName(QStringLiteral("Statement %1 false").arg(i + 1));
+      ComOK[i]->setEnabled(false);
+      QuestionBox[i]->show();
+    }
+    Run.CurrentSlot = 0;
+    return count;
+  }
+
+  bool AnswerGiven(int slot) const override { return Chosen(slot) != TrueFalse::None; }
+  bool CheckAnswer(int slot) override { return StatementRight(Flag(slot), Chosen(slot)); }
+
+  // A right answer leaves the right option selected; a reveal selects it.
+  void OnMarked(int slot, bool right) override {
+    TextExerciseWindow::OnMarked(slot, right);
+    if (Run.IsFinished(slot)) Select(slot, RightChoice(Flag(slot)));
+  }
+  void ShowAnswer(int slot) override {
+    Select(slot, RightChoice(Flag(slot)));
+    LockSlot(slot);
+  }
+  void LockSlot(int slot) override {
+    TextExerciseWindow::LockSlot(slot);
+    Option1[slot]->setEnabled(false);
+    Option2[slot]->setEnabled(false);
+  }
+  void FocusSlot(int slot) override {
+    if (slot >= 0 && slot < kStrips && Option1[slot]->isEnabled()) Option1[slot]->setFocus();
+  }
+
+  // Enter anywhere judges the strip clicked last, when its "OK" is ready.
+  void keyPressEvent(QKeyEvent* event) override {
+    const int slot = Run.CurrentSlot;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && slot >= 0 && slot < kStrips &&
+        ComOK[slot]->isEnabled()) {
+      ComOK[slot]->click();
+      return;
+    }
+    TextExerciseWindow::keyPressEvent(event);
+  }
+
+ private:
+  QRadioButton* Choice(QWidget* strip, const QString& name, const char* caption, int left, int slot) {
+    auto* option = new QRadioButton(QString::fromLatin1(caption), strip);
+    option->setObjectName(name);
+    option->setFont(Verdana(9.75));
+    option->setGeometry(TwipRect(left, 30, 975, kStripHeight - 60));
+    connect(option, &QRadioButton::clicked, this, [this, slot] {
+      Run.CurrentSlot = static_cast<std::int16_t>(slot);
+      if (!Run.IsFinished(slot)) ComOK[slot]->setEnabled(true);
+    });
+    return option;
+  }
+
+  static int Flag(int slot) { return State().Exercise.AnswerFlags[slot + 1]; }  // slot < kStrips
+
+  TrueFalse Chosen(int slot) const {
+    if (Option1[slot]->isChecked()) return TrueFalse::True;
+    if (Option2[slot]->isChecked()) return TrueFalse::False;
+    return TrueFalse::None;
+  }
+
+  // Selects an option from here, without counting as the learner's click.
+  void Select(int slot, TrueFalse choice) {
+    Option1[slot]->setAutoExclusive(false);
+    Option2[slot]->setAutoExclusive(false);
+    Option1[slot]->setChecked(choice == TrueFalse::True);
+    Option2[slot]->setChecked(choice == TrueFalse::False);
+    Option1[slot]->setAutoExclusive(true);
+    Option2[slot]->setAutoExclusive(true);
+  }
+};
+}  // namespace
+
+QUORVANE_REGISTER_WINDOW(TrueOrFalseWindow, "Exercise20");
