@@ -26,6 +26,7 @@ MainMenuWindow* TheMenu() { return g_menu; }
 
 MainMenuWindow::MainMenuWindow() {
   g_menu = this;
+  SetFrameServices(this);
   setObjectName("Menu");
   setWindowTitle("Quorvane");
   area_ = new QWidget(this);
@@ -57,7 +58,9 @@ MainMenuWindow::MainMenuWindow() {
 }
 
 MainMenuWindow::~MainMenuWindow() {
-  if (g_menu == this) g_menu = nullptr;
+  if (g_menu != this) return;
+  g_menu = nullptr;
+  SetFrameServices(nullptr);
 }
 
 void MainMenuWindow::LoadMainWindow() {
@@ -216,29 +219,7 @@ void MainMenuWindow::closeEvent(QCloseEvent* event) {
 
 // ---- the frame's services -------------------------------------------------------------
 
-void HideAllWindows() {
-  if (g_menu) g_menu->HideAll();
-}
-
-bool OpenWindow(const QString& name) {
-  ChildWindow* w = FindChildWindow(name);
-  if (!w) return false;
-  HideAllWindows();
-  w->Open();
-  return true;
-}
-
-void ShowHomeScreen() {
-  if (ChildWindow* home = FindChildWindow("HomeScreen")) {
-    home->show();
-    home->lower();
-  }
-}
-
-ChildWindow* FindChildWindow(const QString& name) { return g_menu ? g_menu->Child(name) : nullptr; }
-QWidget* MainFrameWidget() { return g_menu; }
-
-void LoadExercise() {
+void MainMenuWindow::LoadCurrentExercise() {
   ProgramState& s = State();
   ExerciseLoad load = LoadExerciseFile(s.CurrentTitle);
   if (!load.exercise) {
@@ -247,7 +228,7 @@ void LoadExercise() {
     return;
   }
   const QString window = QStringLiteral("Exercise%1").arg(load.exercise->Header.ExerciseType);
-  if (!FindChildWindow(window)) {
+  if (!Child(window)) {
     Beep();
     ShowMessage(QStringLiteral("\"%1\" is an exercise of type %2, which this version of Quorvane "
                                "cannot show yet.").arg(s.CurrentTitle).arg(load.exercise->Header.ExerciseType));
@@ -257,19 +238,4 @@ void LoadExercise() {
   OpenWindow(window);
 }
 
-void LoadExerciseLater() {
-  if (g_menu) g_menu->Timer2.setEnabled(true);
-}
-
-void SetMenuEnabled(const QString& objectName, bool enabled) {
-  if (QAction* a = g_menu ? g_menu->Entry(objectName) : nullptr) a->setEnabled(enabled);
-}
-
-bool MenuEnabled(const QString& objectName) {
-  QAction* a = g_menu ? g_menu->Entry(objectName) : nullptr;
-  return a && a->isEnabled();
-}
-
-void SetMenuCaption(const QString& objectName, const QString& caption) {
-  if (QAction* a = g_menu ? g_menu->Entry(objectName) : nullptr) a->setText(caption);
-}
+void MainMenuWindow::LoadCurrentExerciseLater() { Timer2.setEnabled(true); }

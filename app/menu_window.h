@@ -2,7 +2,8 @@
 #include <QMainWindow>
 #include <QMap>
 
-#include "app/menu_tree.h"
+#include "content/course_plan.h"
+#include "ui/frame_widget.h"
 #include "ui/timer.h"
 
 class ChildWindow;
@@ -11,7 +12,7 @@ class QAction;
 class QMenu;
 
 // The main frame: the menu tree and the one area in which every child window is shown.
-class MainMenuWindow : public QMainWindow {
+class MainMenuWindow : public QMainWindow, public FrameServices {
   Q_OBJECT
  public:
   MainMenuWindow();
@@ -23,9 +24,14 @@ class MainMenuWindow : public QMainWindow {
   // The main window's load: size, place and HomeScreen.
   void LoadMainWindow();
 
-  void HideAll();
-  ChildWindow* Child(const QString& name) const;
-  QAction* Entry(const QString& objectName) const;
+  // What the windows inside get through ui/frame_widget.h.
+  QWidget* FrameWidget() override { return this; }
+  void HideAll() override;
+  ChildWindow* Child(const QString& name) const override;
+  QAction* Entry(const QString& objectName) const override;
+  void LoadCurrentExercise() override;
+  void LoadCurrentExerciseLater() override;
+
   QMenu* TopMenu(int number) const;
   QWidget* Area() const { return area_; }
 

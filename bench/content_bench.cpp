@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QStringList>
 
-#include "app/menu_tree.h"
+#include "content/course_plan.h"
 #include "content/catalog.h"
 #include "content/exercise_file.h"
 #include "content/fields.h"

@@ -5,40 +5,10 @@
 #include <QImage>
 #include <QSet>
 
-#include "app/menu_tree.h"
 #include "content/catalog.h"
+#include "content/course_plan.h"
 #include "content/exercise_file.h"
 #include "content/fields.h"
-
-QStringList WordListTopics() {
-  return {"European countries", "Other countries", "Wild animals", "Domestic animals", "Countryside animals",
-          "Flowers", "Trees", "Birds", "Fruit", "Vegetables",
-          "Clothes", "Furniture", "At the table", "Sports", "Weather",
-          "Musical instruments", "The body", "The car", "Tools", "Sickness"};
-}
-
-PlannedExercise PlannedType(int n) {
-  // Types of catalogue rows 1..130, and F/D (forced) or P (free) as the course plan says.
-  static const int types[130] = {
-      7, 7, 8, 1, 1, 7, 7, 2, 7, 7, 7, 7, 8, 9, 9, 9, 9, 8, 7, 3, 3, 1, 2, 10, 10, 3, 7, 7, 7, 7, 13, 6,
-      1, 1, 1, 1, 1, 4, 1, 1, 1, 1, 13, 11, 7, 4, 4, 12, 4,
-      12, 12, 12, 12, 14, 14, 13, 13, 6, 13, 12, 12, 12, 12, 12,
-      18, 18, 18, 19, 19, 19, 19, 18, 18, 18, 18, 20, 20,
-      21, 21, 21, 21, 21, 21, 22, 22, 22, 22, 22, 22, 23, 23, 24, 24, 24, 24, 24, 7, 7, 25, 25, 25,
-      5, 1, 5, 5, 13, 13, 13, 13, 1, 15, 15, 15, 15, 15, 15, 8,
-      11, 11, 11, 11, 1, 17, 16, 16, 16, 16, 16, 16, 16};
-  static const char* basis =
-      "FPPPFPPFPFPPPPPFFPPPPPPPPPFPPFPF"
-      "FFFFFFPFFFFPFPFPF"
-      "PPPPPPPPPPDDDDD"
-      "FFFFFFFFFFFDF"
-      "FFFFFFFFFFFFDPFFFFFPPFFF"
-      "PPFPPPPPPFFFFFFF"
-      "PPPPFP"
-      "PPPPPPP";
-  if (n < 1 || n > 130) return {0, false};
-  return {types[n - 1], basis[n - 1] != 'P'};
-}
 
 int MaxScoreOf(const ExerciseFile& ex) {
   const int type = ex.Header.ExerciseType;

@@ -2,16 +2,6 @@
 #include <QString>
 #include <QStringList>
 
-// The twenty word-list topics of the games, in list order.
-QStringList WordListTopics();
-
-// The type each catalogue number's file must have, and whether a title-specific rule
-// forces it (otherwise another type may serve if the title's rules still run).
-struct PlannedExercise {
-  int type;
-  bool forced;
-};
-PlannedExercise PlannedType(int catalogNumber);
 
 // Checks the course below programFolder and returns one line per problem,
 // "file:line: message" (paths relative to the folder). With partial, files that do not

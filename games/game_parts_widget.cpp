@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "content/course_check.h"
+#include "content/course_plan.h"
 #include "ui/twips.h"
 #include "ui/look_widget.h"
 

@@ -2,9 +2,22 @@
 #include <QString>
 
 class ChildWindow;
+class QAction;
 class QWidget;
 
-// The main frame's services to the windows inside it.
+// The main frame's services to the windows inside it. The frame registers itself when it
+// is built; until then (and in tests without one) the calls do nothing.
+class FrameServices {
+ public:
+  virtual ~FrameServices() = default;
+  virtual QWidget* FrameWidget() = 0;
+  virtual void HideAll() = 0;
+  virtual ChildWindow* Child(const QString& name) const = 0;
+  virtual QAction* Entry(const QString& objectName) const = 0;
+  virtual void LoadCurrentExercise() = 0;
+  virtual void LoadCurrentExerciseLater() = 0;
+};
+void SetFrameServices(FrameServices* frame);  // null when the frame goes
 
 // Hides every child window and enables "Hangman" and "Wordsearch" again.
 void HideAllWindows();

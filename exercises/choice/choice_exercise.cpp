@@ -12,12 +12,6 @@ bool StartsWithNoneOf(const QString& text, QStringView marks) { return !marks.co
 
 int SlotsPerHalf(int type) { return type == 3 ? 5 : 6; }
 
-bool HasSecondHalf(int type, int pageCount) { return pageCount > SlotsPerHalf(type); }
-
-bool SecondHalfTakesFocus(int type, int finishedOnPage, int pageCount) {
-  return finishedOnPage == SlotsPerHalf(type) && HasSecondHalf(type, pageCount);
-}
-
 ChoiceSlot DrawChoiceSlot(int type, const QString& title, const ItemRow& row) {
   ChoiceSlot slot;
   const bool gap = type != 3;

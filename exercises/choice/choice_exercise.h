@@ -15,11 +15,6 @@ using ItemRow = std::array<QString, 6>;  // a row of ItemTable, columns 1..5
 
 // Slots on the first half of a page: 5 for type 3, 6 for types 8 and 13.
 int SlotsPerHalf(int type);
-// Whether a page of pageCount items spills onto its second half.
-bool HasSecondHalf(int type, int pageCount);
-// After a slot has just been finished: whether the way on to the second half takes the
-// focus (the first half is all done and there is more to do).
-bool SecondHalfTakesFocus(int type, int finishedOnPage, int pageCount);
 
 struct ChoiceSlot {
   QString question;                // the question line

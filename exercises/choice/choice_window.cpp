@@ -10,19 +10,18 @@
 #include "content/program_state.h"
 #include "exercises/choice/choice_exercise.h"
 #include "exercises/framework/exercise_window.h"
+#include "exercises/framework/half_pages_widget.h"
 #include "ui/twips.h"
 
 using namespace ExerciseUi;
 
 namespace {
-// Places in twips. The half-pages fill Background down to the arrow buttons.
-constexpr int kPageLeft = 240, kPageTop = 120, kPageWidth = 13350, kPageHeight = 8760;
+// Places in twips, inside a half-page.
 constexpr int kFrameLeft = 240, kFrameWidth = 12870, kFrameMargin = 180;
 constexpr int kStripHeight = 405;
 constexpr int kPromptLeft = 540, kPromptWidth = kFrameWidth - kPromptLeft - 405 - 120;
 constexpr int kOptionsLeft = 540, kOptionsTop = kStripHeight + 60;
 constexpr int kOptionHeight = 330, kOptionWidth = 3300;  // side by side: one choice each
-constexpr int kArrowBoxWidth = 2520, kArrowBoxHeight = 525;
 
 class ChoiceWindow : public ExerciseWindow {
  public:
@@ -32,17 +31,13 @@ class ChoiceWindow : public ExerciseWindow {
     const int choices = stacked ? 2 : 3;
     const int optionsWidth = stacked ? 5400 : choices * kOptionWidth + 120;
     const int optionsHeight = stacked ? 2 * kOptionHeight + 90 : kOptionHeight + 120;
-    const int pitch = (kPageHeight - 2 * kFrameMargin) / perHalf;
+    const int pitch = (HalfPages::kHeight - 2 * kFrameMargin) / perHalf;
 
-    Page2 = Box(Background, "Page2", kGrey, TwipRect(kPageLeft, kPageTop, kPageWidth, kPageHeight));
-    Page1 = Box(Background, "Page1", kGrey, TwipRect(kPageLeft, kPageTop, kPageWidth, kPageHeight));
-    QFrame* arrows = Box(Background, "ArrowBox", kNavy,
-                         TwipRect(kPageLeft + kPageWidth - kArrowBoxWidth, kPageTop + kPageHeight + 90,
-                                  kArrowBoxWidth, kArrowBoxHeight));
-    ComLeft = ArrowButton(arrows, "ComLeft", QStringLiteral("\u25C0 1"), 60);
-    ComRight = ArrowButton(arrows, "ComRight", QStringLiteral("2 \u25B6"), kArrowBoxWidth / 2 + 30);
-    connect(ComLeft, &QPushButton::clicked, this, [this] { ShowHalf(1); });
-    connect(ComRight, &QPushButton::clicked, this, [this] { ShowHalf(2); });
+    HalfPages* halves = AddHalfPages(perHalf);
+    // Type 3 turns to a fresh second half: choices left there unconfirmed are dropped.
+    if (Type == 3) connect(halves, &HalfPages::Turned, this, [this](int half) {
+        if (half == 2) DropOpenChoicesOnSecondHalf();
+      });
 
     QuestionFrame.resize(PageSize);
     Label2.resize(PageSize);
@@ -50,7 +45,7 @@ class ChoiceWindow : public ExerciseWindow {
     Option.resize(PageSize);
     RightOption.assign(PageSize, 1);
     for (int i = 0; i < PageSize; ++i) {
-      QFrame* page = i < perHalf ? Page1 : Page2;
+      QFrame* page = halves->PageOf(i);
       const int top = kFrameMargin + (i % perHalf) * pitch;
       QFrame* frame = Box(page, Numbered("QuestionFrame", i), kGrey,
                           TwipRect(kFrameLeft, top, kFrameWidth, kOptionsTop + optionsHeight));
@@ -78,10 +73,6 @@ class ChoiceWindow : public ExerciseWindow {
   }
 
   const int Type;
-  QFrame* Page1;
-  QFrame* Page2;
-  QPushButton* ComLeft;
-  QPushButton* ComRight;
   std::vector<QFrame*> QuestionFrame;
   std::vector<QLabel*> Label2;    // the question line
   std::vector<QFrame*> Picture2;  // the slot's option buttons
@@ -110,8 +101,6 @@ class ChoiceWindow : public ExerciseWindow {
 
   void ShowSlot(int slot, bool shown) override { QuestionFrame[slot]->setVisible(shown); }
 
-  void AfterDrawPage() override { ShowHalf(1); }
-
   bool AnswerGiven(int slot) const override { return SelectedOption(slot) != 0; }
 
   bool CheckAnswer(int slot) override { return SelectedOption(slot) == RightOption[slot]; }
@@ -137,23 +126,13 @@ class ChoiceWindow : public ExerciseWindow {
   void AfterMark(int slot) override {
     if (Run.PageFinished())
       ShowPageResult();
-    else if (Run.IsFinished(slot) && SecondHalfTakesFocus(Type, Run.FinishedOnPage, Run.PageCount) &&
-             ComRight->isEnabled())
-      ComRight->setFocus();
+    else if (Run.IsFinished(slot))
+      Halves->FocusOnSecondHalf(Run.FinishedOnPage);
   }
 
   bool OpensNotes(int helpKind) const override { return Type != 13 && ExerciseWindow::OpensNotes(helpKind); }
 
  private:
-  static QPushButton* ArrowButton(QWidget* box, const char* name, const QString& caption, int left) {
-    QPushButton* b = Button(box, name, caption, TwipRect(left, 60, kArrowBoxWidth / 2 - 90, kArrowBoxHeight - 120));
-    b->setStyleSheet(
-        "QPushButton { background: #3D4D7F; color: white; border: 1px solid #8C98BC; }"
-        "QPushButton:disabled { color: #6A779F; border-color: #56648F; }"
-        "QPushButton:focus { border: 2px solid white; }");
-    return b;
-  }
-
   int SelectedOption(int slot) const {
     for (int k = 0; k < 3; ++k)
       if (Option[slot][k] && Option[slot][k]->isChecked()) return k + 1;
@@ -181,18 +160,11 @@ class ChoiceWindow : public ExerciseWindow {
     if (line) Label2[slot]->setText(*line);
   }
 
-  void ShowHalf(int half) {
-    Page1->setVisible(half == 1);
-    Page2->setVisible(half == 2);  // not merely covered: the keyboard must not reach it
-    ComLeft->setEnabled(half == 2);
-    ComRight->setEnabled(half == 1 && HasSecondHalf(Type, Run.PageCount));
-    if (half == 2 && Type == 3) {
-      // Type 3 turns to a fresh second half: choices left there unconfirmed are dropped.
-      for (int i = SlotsPerHalf(Type); i < Run.PageCount; ++i) {
-        if (Run.SlotState[i] != SlotOpen) continue;
-        ClearChoice(i);
-        ComOK[i]->setEnabled(false);
-      }
+  void DropOpenChoicesOnSecondHalf() {
+    for (int i = Halves->PerHalf; i < Run.PageCount; ++i) {
+      if (Run.SlotState[i] != SlotOpen) continue;
+      ClearChoice(i);
+      ComOK[i]->setEnabled(false);
     }
   }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "content/program_state.h"
+#include "exercises/framework/half_pages_widget.h"
 #include "ui/frame_widget.h"
 #include "ui/twips.h"
 #include "users/accounts.h"
@@ -175,6 +176,11 @@ void ExerciseWindow::PlaceSlot(int slot, QWidget* parent, int left, int top, int
   strip->setVisible(visible);
 }
 
+HalfPages* ExerciseWindow::AddHalfPages(int perHalf) {
+  Halves = new HalfPages(Background, perHalf);
+  return Halves;
+}
+
 QLineEdit* ExerciseWindow::AddAnswerBox(int slot, int left, int width) {
   auto* box = new QLineEdit(QuestionBox[slot]);
   box->setObjectName(Numbered("Text1", slot));
@@ -268,6 +274,7 @@ void ExerciseWindow::DrawPage() {
     ShowPageResult();
     return;
   }
+  if (Halves) Halves->Reset(Run.PageCount);
   AfterDrawPage();
 }
 
@@ -314,8 +321,9 @@ void ExerciseWindow::LockSlot(int slot) {
 void ExerciseWindow::AfterMark(int slot) {
   if (Run.PageFinished())
     ShowPageResult();
-  else if (Run.IsFinished(slot))
-    MoveToNextOpenSlot(slot);
+  else if (Run.IsFinished(slot)) {
+    if (!Halves || !Halves->FocusOnSecondHalf(Run.FinishedOnPage)) MoveToNextOpenSlot(slot);
+  }
   else
     FocusSlot(slot);  // wrong: the learner corrects the answer in place
 }

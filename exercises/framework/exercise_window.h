@@ -9,7 +9,8 @@
 //    (StartRun) and TimerStart (DrawPage), and per slot the strip QuestionBox(i) on
 //    Background with its number Label1(i), rule Line1(i) and mark IconBox(i) (a click
 //    reveals). Strips start in one column (two for more than ten slots); PlaceSlot moves
-//    one, also onto a panel of the engine's own.
+//    one, also onto a panel of the engine's own; AddHalfPages lays the slots on two
+//    half-pages (Halves->PageOf(i)) turned with ComLeft and ComRight.
 //  - In its constructor the engine adds its slot controls: AddAnswerBox(i, ...) gives a typed
 //    answer box Text1(i) (Enter with text checks; a change enables "OK"), AddOkButton(i, ...)
 //    the slot's "OK" ComOK(i) (a click checks), WireAnswerBox a second box the same
@@ -41,6 +42,7 @@
 #include "ui/timer.h"
 #include "ui/look_widget.h"
 
+class HalfPages;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -94,6 +96,7 @@ class ExerciseWindow : public ChildWindow {
   std::vector<ClickLabel*> IconBox;
   std::vector<QLineEdit*> Text1;    // null unless the engine adds answer boxes
   std::vector<QPushButton*> ComOK;  // null unless the engine adds "OK" buttons
+  HalfPages* Halves = nullptr;      // null unless the engine lays its slots on two halves
   QFrame* PagePanel;
   QLabel* PageScoreLine;
   QLabel* TotalLine;
@@ -137,6 +140,9 @@ class ExerciseWindow : public ChildWindow {
   // Enter and change handling for a further answer box of a slot (Text1 has it already).
   void WireAnswerBox(QLineEdit* box, int slot);
   void PlaceSlot(int slot, QWidget* parent, int left, int top, int width);  // twips
+  // Page1 and Page2 on Background with their arrow buttons; each page drawn starts on
+  // Page1, and a finished slot may send the focus on to ComRight (see HalfPages).
+  HalfPages* AddHalfPages(int perHalf);
 
   virtual QString InstructionText() const;
   virtual void StartRunExtras() {}

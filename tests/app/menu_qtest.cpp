@@ -3,7 +3,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
-#include "app/menu_tree.h"
+#include "content/course_plan.h"
 #include "app/menu_window.h"
 #include "app/screens_window.h"
 #include "content/program_state.h"

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/menu_tree.h"
+#include "content/course_plan.h"
 #include "content/catalog.h"
 #include "content/course_check.h"
 #include "content/exercise_file.h"

@@ -3,6 +3,10 @@
 #include <QStringList>
 #include <vector>
 
+// The course plan in one place: the menu tree, the catalogue titles of its exercises, the
+// essay topics, the games' word-list topics and the type each catalogue number must have.
+// The menu, the games and the course checker all read it.
+
 // What choosing an entry does.
 enum class MenuAction {
   Branch,      // opens a submenu, does nothing when clicked
@@ -33,3 +37,14 @@ QStringList ExerciseCaptions();
 QString CatalogTitleFor(const QString& caption);
 // Captions of the seven essay-topic entries.
 QStringList EssayTopicCaptions();
+
+// The twenty word-list topics of the games, in list order.
+QStringList WordListTopics();
+
+// The type each catalogue number's file must have, and whether a title-specific rule
+// forces it (otherwise another type may serve if the title's rules still run).
+struct PlannedExercise {
+  int type;
+  bool forced;
+};
+PlannedExercise PlannedType(int catalogNumber);

@@ -1,0 +1,235 @@
+#include "exercises/framework/tile_widget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "ui/look_widget.h"
+
+namespace {
+const QColor kPickedColour{0x00, 0x00, 0xC0};
+
+QFrame* Overlay(QWidget* window, const QString& name, const QString& style) {
+  auto* f = new QFrame(window);
+  f->setObjectName(name);
+  f->setStyleSheet(QStringLiteral("#%1 { %2 background: transparent; }").arg(name, style));
+  f->setAttribute(Qt::WA_TransparentForMouseEvents);  // never in the way of a hit test
+  f->setFocusPolicy(Qt::NoFocus);
+  f->hide();
+  return f;
+}
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+}  // namespace
+
+TileWidget::TileWidget(QWidget* parent, int index, QRect geometry) : QFrame(parent), Index(index) {
+  setObjectName(QStringLiteral("WordBox_%1").arg(index));
+  setGeometry(geometry);
+  setFocusPolicy(Qt::StrongFocus);
+  Label6 = new QLabel(this);
+  Label6->setObjectName(QStringLiteral("Label6_%1").arg(index));
+  Label6->setFont(Verdana(9.75));
+  Label6->setTextFormat(Qt::PlainText);
+  Label6->setAlignment(Qt::AlignCenter);
+  Label6->setGeometry(rect().adjusted(2, 1, -2, -1));
+  Label6->setCursor(Qt::OpenHandCursor);
+  Label6->installEventFilter(this);
+  SetBorder(true);
+  SetSelected(false);
+}
+
+void TileWidget::SetWord(const QString& word) {
+  Label6->setText(word);
+  setAccessibleName(word);
+}
+
+void TileWidget::SetSelected(bool selected) {
+  selected_ = selected;
+  FillBackground(this, selected ? kPickedColour : QColor(Qt::white), selected ? QColor(Qt::white) : QColor(Qt::black));
+  QPalette pal = Label6->palette();
+  pal.setColor(QPalette::WindowText, selected ? Qt::white : Qt::black);
+  Label6->setPalette(pal);
+}
+
+void TileWidget::SetBorder(bool border) {
+  setFrameShape(border ? QFrame::Box : QFrame::NoFrame);
+  setLineWidth(hasFocus() ? 2 : 1);
+}
+
+void TileWidget::SetLocked(bool locked) {
+  setEnabled(!locked);
+  Label6->setCursor(locked ? Qt::ArrowCursor : Qt::OpenHandCursor);
+}
+
+bool TileWidget::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      // Before QWidget's own handling, which would spend Tab on a focus change.
+      if (tray_ && tray_->OnKey(this, static_cast<QKeyEvent*>(event)->key())) return true;
+      break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      setLineWidth(event->type() == QEvent::FocusIn ? 2 : 1);  // where Tab has got to
+      break;
+    default:
+      break;
+  }
+  return QFrame::event(event);
+}
+
+bool TileWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != Label6 || !tray_) return QFrame::eventFilter(watched, event);
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (mouse->button() != Qt::LeftButton) return false;
+      setFocus(Qt::MouseFocusReason);
+      tray_->OnPress(this, mouse->globalPosition().toPoint());
+      return true;
+    case QEvent::MouseMove:
+      tray_->OnMove(mouse->globalPosition().toPoint());
+      return true;
+    case QEvent::MouseButtonRelease:
+      if (mouse->button() != Qt::LeftButton) return false;
+      tray_->OnRelease(this, mouse->globalPosition().toPoint());
+      return true;
+    default:
+      return QFrame::eventFilter(watched, event);
+  }
+}
+
+TileTray::TileTray(QWidget* window)
+    : QObject(window),
+      window_(window),
+      outline_(Overlay(window, QStringLiteral("TileOutline"), QStringLiteral("border: 2px dotted black;"))),
+      targetMark_(Overlay(window, QStringLiteral("TargetMark"), QStringLiteral("border: 3px dashed #0000C0;"))) {}
+
+void TileTray::AddTile(TileWidget* tile) {
+  tile->tray_ = this;
+  tiles_.push_back(tile);
+}
+
+void TileTray::AddTarget(int id, QWidget* area, std::function<QString()> name) {
+  targets_.push_back({id, area, std::move(name)});
+}
+
+int TileTray::TargetAt(QPoint globalPos) const {
+  const QPoint p = window_->mapFromGlobal(globalPos);
+  if (!window_->rect().contains(p)) return -1;
+  QWidget* top = window_->childAt(p);
+  for (const Target& t : targets_)
+    if (top && t.area == top) return t.id;
+  return -1;
+}
+
+void TileTray::OnPress(TileWidget* tile, QPoint globalPos) {
+  if (picked_ >= 0) EndChoice();
+  emit picked(tile->Index);
+  grabOffset_ = globalPos - tile->mapToGlobal(QPoint(0, 0));
+  outline_->setGeometry(QRect(tile->mapTo(window_, QPoint(0, 0)), tile->size()));
+  outline_->show();
+  outline_->raise();
+  dragging_ = true;
+}
+
+void TileTray::OnMove(QPoint globalPos) {
+  if (dragging_) outline_->move(window_->mapFromGlobal(globalPos - grabOffset_));
+}
+
+void TileTray::OnRelease(TileWidget* tile, QPoint globalPos) {
+  if (!dragging_) return;
+  dragging_ = false;
+  outline_->hide();
+  emit dropped(tile->Index, TargetAt(globalPos));
+}
+
+bool TileTray::OnKey(TileWidget* tile, int key) {
+  if (picked_ == tile->Index) {
+    switch (key) {
+      case Qt::Key_Up: case Qt::Key_Left: case Qt::Key_Backtab: ChooseNext(-1); return true;
+      case Qt::Key_Down: case Qt::Key_Right: case Qt::Key_Tab: ChooseNext(+1); return true;
+      case Qt::Key_Space: case Qt::Key_Return: case Qt::Key_Enter: DropChosen(); return true;
+      case Qt::Key_Escape: Cancel(); return true;
+      default: return false;
+    }
+  }
+  if (key == Qt::Key_Space || IsEnter(key)) {
+    PickByKey(tile->Index);
+    return true;
+  }
+  if (!keyChoosesTarget_ && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Escape)) {
+    emit tileKey(tile->Index, key);
+    return true;
+  }
+  return false;
+}
+
+std::vector<int> TileTray::OfferedTargets(int tile) const {
+  std::vector<int> ids;
+  for (const Target& t : targets_)
+    if (t.area && t.area->isVisibleTo(window_) && (!Offers || Offers(tile, t.id))) ids.push_back(t.id);
+  return ids;
+}
+
+QString TileTray::TargetName(int id) const {
+  for (const Target& t : targets_)
+    if (t.id == id && t.name) return t.name();
+  return QString();
+}
+
+void TileTray::PickByKey(int tile) {
+  if (tile < 0 || tile >= static_cast<int>(tiles_.size())) return;
+  if (picked_ >= 0) EndChoice();
+  emit picked(tile);
+  if (!keyChoosesTarget_) return;
+  const std::vector<int> offered = OfferedTargets(tile);
+  if (offered.empty()) return;  // nowhere to go: nothing to choose
+  picked_ = tile;
+  chosen_ = offered.front();
+  tiles_[tile]->SetSelected(true);
+  ShowChosen();
+}
+
+void TileTray::ChooseNext(int step) {
+  if (picked_ < 0) return;
+  const std::vector<int> offered = OfferedTargets(picked_);
+  if (offered.empty()) return Cancel();
+  const auto at = std::find(offered.begin(), offered.end(), chosen_);
+  const int n = static_cast<int>(offered.size());
+  const int i = at == offered.end() ? 0 : (static_cast<int>(at - offered.begin()) + step + n) % n;
+  chosen_ = offered[i];
+  ShowChosen();
+}
+
+void TileTray::ShowChosen() {
+  for (const Target& t : targets_) {
+    if (t.id != chosen_ || !t.area) continue;
+    targetMark_->setGeometry(QRect(t.area->mapTo(window_, QPoint(0, 0)), t.area->size()).adjusted(-3, -3, 3, 3));
+    targetMark_->show();
+    targetMark_->raise();
+    const QString name = TargetName(chosen_);
+    targetMark_->setAccessibleName(tr("Drop here: %1").arg(name));
+    TileWidget* tile = tiles_[picked_];
+    tile->setAccessibleName(tr("%1, to %2").arg(tile->Word(), name));
+    return;
+  }
+}
+
+void TileTray::DropChosen() {
+  const int tile = picked_, target = chosen_;
+  EndChoice();
+  if (tile >= 0) emit dropped(tile, target);
+}
+
+void TileTray::Cancel() { EndChoice(); }
+
+void TileTray::EndChoice() {
+  if (picked_ >= 0) tiles_[picked_]->SetSelected(false);
+  picked_ = chosen_ = -1;
+  targetMark_->hide();
+  RenameTiles();
+}
+
+void TileTray::RenameTiles() {
+  for (TileWidget* t : tiles_) t->setAccessibleName(t->Word());
+}

@@ -1,0 +1,54 @@
+#include "ui/frame_widget.h"
+
+#include <QAction>
+
+#include "ui/child_window_widget.h"
+
+namespace {
+FrameServices* g_frame = nullptr;
+}
+
+void SetFrameServices(FrameServices* frame) { g_frame = frame; }
+
+void HideAllWindows() {
+  if (g_frame) g_frame->HideAll();
+}
+
+bool OpenWindow(const QString& name) {
+  ChildWindow* w = FindChildWindow(name);
+  if (!w) return false;
+  HideAllWindows();
+  w->Open();
+  return true;
+}
+
+void ShowHomeScreen() {
+  if (ChildWindow* home = FindChildWindow(QStringLiteral("HomeScreen"))) {
+    home->show();
+    home->lower();
+  }
+}
+
+ChildWindow* FindChildWindow(const QString& name) { return g_frame ? g_frame->Child(name) : nullptr; }
+QWidget* MainFrameWidget() { return g_frame ? g_frame->FrameWidget() : nullptr; }
+
+void LoadExercise() {
+  if (g_frame) g_frame->LoadCurrentExercise();
+}
+
+void LoadExerciseLater() {
+  if (g_frame) g_frame->LoadCurrentExerciseLater();
+}
+
+void SetMenuEnabled(const QString& objectName, bool enabled) {
+  if (QAction* a = g_frame ? g_frame->Entry(objectName) : nullptr) a->setEnabled(enabled);
+}
+
+bool MenuEnabled(const QString& objectName) {
+  QAction* a = g_frame ? g_frame->Entry(objectName) : nullptr;
+  return a && a->isEnabled();
+}
+
+void SetMenuCaption(const QString& objectName, const QString& caption) {
+  if (QAction* a = g_frame ? g_frame->Entry(objectName) : nullptr) a->setText(caption);
+}
