@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <QStandardPaths>
+#include <memory>
 
 #include "app/menu_window.h"
 #include "app/message_dialog.h"
@@ -8,26 +11,40 @@
 #include "ui/message.h"
 #include "ui/random.h"
 #include "users/accounts.h"
+#include "users/settings.h"
+#include "users/users_folder.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quorvane");
   QApplication::setApplicationVersion("1.0.0");
+  QApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorvane.png")));
 
   SetProgramFolder(QDir(QCoreApplication::applicationDirPath()).absolutePath());
   ProgramState& s = State();
+  const UsersFolderChoice users =
+      ChooseUsersFolder(s.ProgramFolder, ReadSettingsFile(s.ProgramFolder),
+                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  s.UsersFolder = users.folder;
   s.Catalog = ReadCatalogFile(s.NotesFolder + QStringLiteral("Exercise List.txt"));
   ReadTeacherPassword();
+  RemoveStaleSaves();
   ResetRunState();
   Randomize();
 
-  MainMenuWindow menu;
-  InstallMessageDialog(&menu);
+  // The splash comes first; the main window is built behind it from its first timer.
   StartWindow start;
-  start.OpenMainWindow = [&menu, &s] {
-    menu.LoadMainWindow();
-    menu.Timer1.setEnabled(true);
-    if (const QString notice = CatalogProblemMessage(s.Catalog); !notice.isEmpty()) {
+  std::unique_ptr<MainMenuWindow> menu;
+  start.BuildMainWindow = [&menu] {
+    menu = std::make_unique<MainMenuWindow>();
+    InstallMessageDialog(menu.get());
+  };
+  start.OpenMainWindow = [&menu, &s, &users] {
+    menu->LoadMainWindow();
+    menu->Timer1.setEnabled(true);
+    for (const QString& notice : {CatalogProblemMessage(s.Catalog), users.notice}) {
+      if (notice.isEmpty()) continue;
       Beep();
       ShowMessage(notice);
     }

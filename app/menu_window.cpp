@@ -35,14 +35,8 @@ MainMenuWindow::MainMenuWindow() {
   area_->setMinimumSize(Px(13830), Px(10560));
   setCentralWidget(area_);
 
-  children_["HomeScreen"] = new PictureScreen(area_, "HomeScreen", false);
-  children_["StartScreen"] = new PictureScreen(area_, "StartScreen", true);
-  for (const auto& [name, factory] : RegisteredWindows()) {
-    ChildWindow* w = factory(area_);
-    w->setObjectName(name);
-    children_[name] = w;
-  }
-  for (ChildWindow* w : children_) w->hide();
+  // Child windows are built the first time they are needed (see Child): nothing a learner
+  // has not opened costs start-up time or memory.
 
   buildMenus();
 
@@ -193,15 +187,33 @@ void MainMenuWindow::HideAll() {
   SetMenuEnabled("MenuPractice_3", true);
 }
 
-ChildWindow* MainMenuWindow::Child(const QString& name) const { return children_.value(name, nullptr); }
+ChildWindow* MainMenuWindow::Child(const QString& name) {
+  if (ChildWindow* w = children_.value(name, nullptr)) return w;
+  ChildWindow* w = nullptr;
+  if (name == QLatin1String("HomeScreen") || name == QLatin1String("StartScreen")) {
+    w = new PictureScreen(area_, name, name == QLatin1String("StartScreen"));
+  } else {
+    const auto& factories = RegisteredWindows();
+    const auto it = factories.find(name);
+    if (it == factories.end()) return nullptr;
+    w = it->second(area_);
+    w->setObjectName(name);
+  }
+  w->hide();
+  if (!w->isWindow()) w->move(childPlace_);
+  children_[name] = w;
+  return w;
+}
+
+bool MainMenuWindow::IsBuilt(const QString& name) const { return children_.contains(name); }
 QAction* MainMenuWindow::Entry(const QString& objectName) const { return entries_.value(objectName, nullptr); }
 QMenu* MainMenuWindow::TopMenu(int number) const { return topMenus_.value(number, nullptr); }
 
 void MainMenuWindow::placeChildren() {
   const bool maximised = isMaximized();
-  const QPoint at = maximised ? QPoint((MainLeft + 120) / 15, MainTop / 15) : QPoint(0, 0);
+  childPlace_ = maximised ? QPoint((MainLeft + 120) / 15, MainTop / 15) : QPoint(0, 0);
   for (ChildWindow* w : children_)
-    if (!w->isWindow()) w->move(at);
+    if (!w->isWindow()) w->move(childPlace_);
 }
 
 void MainMenuWindow::changeEvent(QEvent* event) {

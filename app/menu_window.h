@@ -27,7 +27,10 @@ class MainMenuWindow : public QMainWindow, public FrameServices {
   // What the windows inside get through ui/frame_widget.h.
   QWidget* FrameWidget() override { return this; }
   void HideAll() override;
-  ChildWindow* Child(const QString& name) const override;
+  // The named child window, built the first time it is asked for; null when the program
+  // has no such window.
+  ChildWindow* Child(const QString& name) override;
+  bool IsBuilt(const QString& name) const;
   QAction* Entry(const QString& objectName) const override;
   void LoadCurrentExercise() override;
   void LoadCurrentExerciseLater() override;
@@ -54,7 +57,8 @@ class MainMenuWindow : public QMainWindow, public FrameServices {
   void placeChildren();
 
   QWidget* area_;
-  QMap<QString, ChildWindow*> children_;
+  QMap<QString, ChildWindow*> children_;  // the windows built so far
+  QPoint childPlace_;
   QMap<QString, QAction*> entries_;
   QMap<int, QMenu*> topMenus_;
 };

@@ -5,16 +5,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/look_widget.h"
+
 namespace {
 const QColor kNavy(0x3D, 0x4D, 0x7F);
 const QColor kCyan(0xC0, 0xFF, 0xFF);
-
-QFont font(const char* family, double points, bool bold = false) {
-  QFont f(family);
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
-}
 
 // An open book, the program's emblem.
 void drawBook(QPainter& p, QRectF r) {
@@ -60,16 +55,10 @@ void drawBubble(QPainter& p, QRectF r, const QColor& fill, const QString& text, 
   p.setPen(QPen(kNavy, 2));
   p.setBrush(fill);
   p.drawPath(path);
-  p.setFont(font("Verdana", points, true));
+  p.setFont(UiFont(points, true));
   p.setPen(kNavy);
   p.drawText(r, Qt::AlignCenter, text);
   p.restore();
-}
-
-QImage canvas(QSize size) {
-  QImage img(size, QImage::Format_RGB32);
-  img.fill(kCyan);
-  return img;
 }
 
 void drawBackdrop(QPainter& p, QSize size) {
@@ -78,7 +67,7 @@ void drawBackdrop(QPainter& p, QSize size) {
   g.setColorAt(1, QColor(0xE8, 0xFF, 0xFF));
   p.fillRect(QRect(QPoint(0, 0), size), g);
   const QStringList words = {"read", "write", "speak", "listen", "spell", "grammar", "idioms", "words"};
-  p.setFont(font("Verdana", 11));
+  p.setFont(UiFont(11));
   p.setPen(QColor(0x9F, 0xDF, 0xEF));
   for (int i = 0; i < words.size(); ++i) {
     int x = (i * 137) % std::max(1, size.width() - 80) + 10;
@@ -88,44 +77,37 @@ void drawBackdrop(QPainter& p, QSize size) {
 }
 }  // namespace
 
-QImage SplashPicture(QSize size) {
-  QImage img = canvas(size);
-  QPainter p(&img);
+void DrawSplashPicture(QPainter& p, QSize size) {
+  p.fillRect(QRect(QPoint(0, 0), size), kCyan);
   drawBook(p, QRectF(4, size.height() * 0.25, size.width() - 8, size.height() * 0.5));
-  return img;
 }
 
-QImage HomePicture(QSize size) {
-  QImage img = canvas(size);
-  QPainter p(&img);
+void DrawHomePicture(QPainter& p, QSize size) {
   p.setRenderHint(QPainter::TextAntialiasing);
   drawBackdrop(p, size);
   const int w = size.width(), h = size.height();
   drawBook(p, QRectF(w * 0.5 - 110, h * 0.12, 220, 140));
   p.setPen(kNavy);
-  p.setFont(font("Verdana", 34, true));
+  p.setFont(UiFont(34, true));
   p.drawText(QRect(0, int(h * 0.12) + 150, w, 60), Qt::AlignCenter, "Quorvane");
-  p.setFont(font("Verdana", 13));
+  p.setFont(UiFont(13));
   p.drawText(QRect(0, int(h * 0.12) + 215, w, 30), Qt::AlignCenter,
              "English practice: grammar, vocabulary, idioms, reading and writing");
-  p.setFont(font("Verdana", 11));
+  p.setFont(UiFont(11));
   p.setPen(QColor(0x30, 0x30, 0x30));
   p.drawText(QRect(w / 6, int(h * 0.12) + 270, w * 2 / 3, 120), Qt::AlignHCenter | Qt::TextWordWrap,
              "Choose an exercise from the menu at the top of the window.\n"
              "Log in under \"User\" to keep your best score for every exercise.");
   drawBubble(p, QRectF(w * 0.08, h * 0.18, 150, 50), QColor(0xFF, 0xF4, 0xC0), "Hello!", 12);
   drawBubble(p, QRectF(w * 0.74, h * 0.22, 170, 50), QColor(0xE0, 0xFF, 0xD0), "Well done!", 12);
-  return img;
 }
 
-QImage StartPicture(QSize size) {
-  QImage img = canvas(size);
-  QPainter p(&img);
+void DrawStartPicture(QPainter& p, QSize size) {
   p.setRenderHint(QPainter::TextAntialiasing);
   drawBackdrop(p, size);
   const int w = size.width(), h = size.height();
   p.setPen(kNavy);
-  p.setFont(font("Verdana", 30, true));
+  p.setFont(UiFont(30, true));
   p.drawText(QRect(0, int(h * 0.08), w, 60), Qt::AlignCenter, "Welcome to Quorvane");
   drawBook(p, QRectF(w * 0.5 - 80, h * 0.08 + 70, 160, 100));
 
@@ -150,15 +132,14 @@ QImage StartPicture(QSize size) {
     p.setBrush(Qt::white);
     p.drawRoundedRect(box, 12, 12);
     p.setPen(kNavy);
-    p.setFont(font("Verdana", 13, true));
+    p.setFont(UiFont(13, true));
     p.drawText(box.adjusted(18, 8, -18, 0), Qt::AlignLeft | Qt::AlignTop, s.head);
     p.setPen(QColor(0x30, 0x30, 0x30));
-    p.setFont(font("Verdana", 10.5));
+    p.setFont(UiFont(10.5));
     p.drawText(box.adjusted(18, 34, -18, -6), Qt::AlignLeft | Qt::TextWordWrap, s.text);
     y += boxH + 16;
   }
   p.setPen(kNavy);
-  p.setFont(font("Verdana", 11, true));
+  p.setFont(UiFont(11, true));
   p.drawText(QRect(0, y + 6, w, 30), Qt::AlignCenter, "Where to begin? Try Vocabulary > Nouns > Nouns from Verbs 1, or a game of Hangman.");
-  return img;
 }

@@ -1,8 +1,11 @@
 #pragma once
-#include <QImage>
 #include <QSize>
 
-// The program's own pictures, drawn rather than shipped as files.
-QImage SplashPicture(QSize size);  // the small picture in the middle of the splash
-QImage HomePicture(QSize size);    // the resting screen
-QImage StartPicture(QSize size);   // the welcome shown over it at start
+class QPainter;
+
+// The program's own pictures, drawn rather than shipped as files. They are painted straight
+// onto their window whenever it is shown, so they are sharp at any screen scale and no
+// full-window image is kept while the window is hidden.
+void DrawSplashPicture(QPainter& p, QSize size);  // the small picture in the middle of the splash
+void DrawHomePicture(QPainter& p, QSize size);    // the resting screen
+void DrawStartPicture(QPainter& p, QSize size);   // the welcome shown over it at start

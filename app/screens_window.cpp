@@ -8,14 +8,18 @@
 #include "ui/look_widget.h"
 #include "ui/twips.h"
 
-PictureScreen::PictureScreen(QWidget* parent, const QString& name, bool start) : ChildWindow(parent) {
+PictureScreen::PictureScreen(QWidget* parent, const QString& name, bool start) : ChildWindow(parent), start_(start) {
   setObjectName(name);
   setGeometry(0, 0, Px(13830), Px(10545));
   FillBackground(this, QColor(0xC0, 0xFF, 0xFF));
-  Background = new QLabel(this);
-  Background->setObjectName("Background");
-  Background->setGeometry(rect());
-  Background->setPixmap(QPixmap::fromImage(start ? StartPicture(size()) : HomePicture(size())));
+}
+
+void PictureScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (start_)
+    DrawStartPicture(p, size());
+  else
+    DrawHomePicture(p, size());
 }
 
 StartWindow::StartWindow()
@@ -27,6 +31,7 @@ StartWindow::StartWindow()
   connect(&Timer1, &Timer::timeout, this, [this] {
     Timer1.setEnabled(false);
     setCursor(Qt::WaitCursor);
+    if (BuildMainWindow) BuildMainWindow();
     Timer2.setEnabled(true);
   });
   connect(&Timer2, &Timer::timeout, this, [this] {
@@ -49,12 +54,11 @@ void StartWindow::paintEvent(QPaintEvent*) {
   frame(0, 4, QColor(0x00, 0x00, 0xFF));
   frame(6, 3, QColor(0x80, 0x80, 0xFF));
   frame(11, 3, QColor(0xC0, 0xC0, 0xFF));
-  QFont f("MS Sans Serif");
-  f.setPointSize(24);
-  f.setBold(true);
+  const QFont f = UiFont(24, true, QStringLiteral("MS Sans Serif"));
   p.setFont(f);
   p.setPen(QColor(0xFF, 0x00, 0x00));
   p.drawText(QRect(0, Px(720), width(), Px(600)), Qt::AlignHCenter | Qt::AlignTop, "QUORVANE");
-  QSize pic(Px(900), Px(1500));
-  p.drawImage(QPoint((width() - pic.width()) / 2, (height() - pic.height()) / 2 + Px(300)), SplashPicture(pic));
+  const QSize pic(Px(900), Px(1500));
+  p.translate((width() - pic.width()) / 2, (height() - pic.height()) / 2 + Px(300));
+  DrawSplashPicture(p, pic);
 }

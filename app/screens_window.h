@@ -1,5 +1,6 @@
 #pragma once
-#include <QLabel>
+#include <QWidget>
+#include <functional>
 
 #include "ui/child_window_widget.h"
 #include "ui/timer.h"
@@ -9,7 +10,12 @@ class PictureScreen : public ChildWindow {
   Q_OBJECT
  public:
   PictureScreen(QWidget* parent, const QString& name, bool start);
-  QLabel* Background;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  bool start_;
 };
 
 // The splash window shown while the main window loads.
@@ -19,6 +25,8 @@ class StartWindow : public QWidget {
   StartWindow();
   Timer Timer1{50};
   Timer Timer2{20};
+  // Called by Timer1, once the splash is on the screen, to build the main window behind it.
+  std::function<void()> BuildMainWindow;
   // Called by Timer2 to load and show the main window.
   std::function<void()> OpenMainWindow;
 

@@ -219,7 +219,9 @@ class Checker {
         break;
       case 3: case 11: case 12: case 14: need(rel, ex, {1, 2}); if (type == 3) need(rel, ex, {3}); break;
       case 4: case 5: case 6: need(rel, ex, {1, 2}); break;
-      case 7: need(rel, ex, {2}); break;
+      case 7:
+        if (caption != "A or The ?") need(rel, ex, {2});  // there an empty answer means no article
+        break;
       case 8: case 13: need(rel, ex, {1, 3, 4}); break;
       case 9: case 23: need(rel, ex, {1, 3}); break;
       case 10: need(rel, ex, {1}); break;

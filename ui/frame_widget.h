@@ -12,7 +12,7 @@ class FrameServices {
   virtual ~FrameServices() = default;
   virtual QWidget* FrameWidget() = 0;
   virtual void HideAll() = 0;
-  virtual ChildWindow* Child(const QString& name) const = 0;
+  virtual ChildWindow* Child(const QString& name) = 0;  // built on first use
   virtual QAction* Entry(const QString& objectName) const = 0;
   virtual void LoadCurrentExercise() = 0;
   virtual void LoadCurrentExerciseLater() = 0;

@@ -1,10 +1,14 @@
 #include "users/accounts.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "content/fields.h"
 #include "content/program_state.h"
+#include "ui/clock.h"
 #include "ui/message.h"
 #include "users/settings.h"
 #include "users/user_file.h"
@@ -40,6 +44,21 @@ void ReadTeacherPassword() {
   if (ReadFileBytes(UserFilePath(kTeacherKey), &bytes)) password = PasswordOfUserFile(bytes);
   login.TeacherPassword = password.value_or(QString());
   login.MasterPassword = ReadMasterPassword(State().ProgramFolder);
+}
+
+int RemoveStaleSaves() {
+  // Another computer sharing the Users folder may be saving right now: its file is young.
+  constexpr int kStaleAfterSeconds = 600;
+  static const QRegularExpression kLeftOver(QStringLiteral("^.+\\.txt\\.[A-Za-z0-9]{6}$"));
+  const QDateTime now = Now();
+  int removed = 0;
+  const QDir users(State().UsersFolder);
+  for (const QFileInfo& f : users.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+    if (!kLeftOver.match(f.fileName()).hasMatch()) continue;
+    if (f.lastModified().secsTo(now) < kStaleAfterSeconds) continue;
+    if (QFile::remove(f.filePath())) ++removed;
+  }
+  return removed;
 }
 
 LoginResult ReadUserFile(const QString& typedPassword) {

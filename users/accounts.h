@@ -4,6 +4,10 @@
 // Start-up: the teacher's password from "Teacher.txt" in UsersFolder (empty when there is
 // none) and the master password from the settings file. An empty one never matches.
 void ReadTeacherPassword();
+// Removes what saves cut short left in Users (temporary files such as "bob.txt.CfyQsm",
+// which hold a scrambled password) once they are older than any save in progress could
+// be; never a user file. Returns how many went.
+int RemoveStaleSaves();
 
 enum class LoginResult { LoginOk, NoSuchUser, WrongPassword, Unreadable, BadName };
 

@@ -134,11 +134,15 @@ class MenuTest : public QObject {
         {"Error Correction 3", "24,0,i,p,5\r\na,b\r\n", "line 3: the file ends too early"},
         {"Error Correction 4", "24,0,i,p,200\r\n", "item count 200"},
         {"Error Correction 5", "99,0,i,p,1\r\n", "type 99"},
-        {"Present Simple", "7,0,i,p,1\r\n,is,here,hint\r\n", "type 7, which this version"},
+        {"Questions", "9,0,i,p,1\r\nq,,a?\r\n", "type 9, which this version"},
     };
     for (const Case& c : cases) {
       messages.messages.clear();
-      if (!c.file.isEmpty()) dir.write(QString("Exercises/") + c.title + ".txt", c.file);
+      const QString rel = QString("Exercises/") + c.title + ".txt";
+      if (c.file.isEmpty())
+        QFile::remove(dir.path() + rel);
+      else
+        dir.write(rel, c.file);
       State().CurrentTitle = c.title;
       LoadExercise();
       QVERIFY2(messages.last().contains(c.words), qPrintable(messages.last()));

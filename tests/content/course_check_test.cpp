@@ -65,6 +65,8 @@ TEST_F(CourseCheck, BrokenCopiesAreCaughtWithFileAndLine) {
        "Exercises/Simple Past Regular.txt: 2 fields are left over after what the file's counts say"},
       {"forced type", "Exercises/Present Simple.txt", "3,0,i,p,1\r\nq,a,b\r\n",
        "Exercises/Present Simple.txt: type 3 cannot run \"Present Simple\"; its rules need type 7"},
+      {"empty gap answer outside A or The ?", "Exercises/Gap Fill.txt", "7,0,i,p,1\r\na,,c,d\r\n",
+       "Exercises/Gap Fill.txt: item 1 has an empty field 2"},
       {"help page the type has not", "Exercises/Relative Pronouns.txt", "13,1,i,p,1\r\na,b,c,d,\r\n",
        "Exercises/Relative Pronouns.txt: HelpKind 1 has no Help page in a type-13 exercise"},
       {"UTF-8 text", "Exercises/Simple Past Regular.txt", "1,1,i,p,2\r\ncaf\xC3\xA9,x\r\nb,c\r\n0\r\n",

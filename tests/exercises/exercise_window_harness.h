@@ -2,6 +2,7 @@
 // What the exercise window tests share: the main window with every child window built,
 // an exercise opened as the menu opens it, and the controls of its window by name.
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -34,6 +35,15 @@ class ExerciseWindowHarness {
   QPushButton* ok(int i) { return control<QPushButton>(QStringLiteral("ComOK_%1").arg(i)); }
   QString text(const char* name) { return control<QLabel>(name)->text(); }
   QString mark(int i) { return window()->MarkOf(i); }
+  // Typed answers as a learner gives them: the box emptied, the text typed, Enter.
+  QLineEdit* box(int i) { return control<QLineEdit>(QStringLiteral("Text1_%1").arg(i)); }
+  void type(QLineEdit* b, const QString& text) {
+    b->clear();
+    QTest::keyClicks(b, text);
+  }
+  void type(int i, const QString& text) { type(box(i), text); }
+  void enter(QLineEdit* b) { QTest::keyClick(b, Qt::Key_Return); }
+  void enter(int i) { enter(box(i)); }
   void clickMark(int i) { QTest::mouseClick(control<QWidget>(QStringLiteral("IconBox_%1").arg(i)), Qt::LeftButton); }
 
   // Loads the exercise of `title` as the menu does and lets its window draw the first page.

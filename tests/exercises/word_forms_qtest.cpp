@@ -38,14 +38,8 @@ class WordFormsWindowTest : public QObject, ExerciseWindowHarness {
   TempProgramFolder dir;
   TempProgramFolder bare;  // no pictures in its Graphics folder
 
-  QLineEdit* box(int i) { return control<QLineEdit>(QStringLiteral("Text1_%1").arg(i)); }
   QLabel* prompt(int i) { return control<QLabel>(QStringLiteral("Label2_%1").arg(i)); }
   QWidget* strip(int i) { return control<QWidget>(QStringLiteral("QuestionBox_%1").arg(i)); }
-  void type(int i, const QString& answer) {
-    box(i)->clear();
-    QTest::keyClicks(box(i), answer);
-  }
-  void enter(int i) { QTest::keyClick(box(i), Qt::Key_Return); }
 
  private slots:
   void initTestCase() {

@@ -9,6 +9,7 @@
 #include "content/fields.h"
 #include "content/program_state.h"
 #include "support/test_support.h"
+#include "ui/clock.h"
 #include "users/accounts.h"
 #include "users/settings.h"
 #include "users/user_file.h"
@@ -331,4 +332,17 @@ TEST_F(Accounts, ChangingPasswords) {
   EXPECT_EQ(LogIn("Anna", "board"), LoginResult::LoginOk);
   EXPECT_EQ(State().Login.UserPassword, "lily");
   EXPECT_EQ(QDir(folder.path() + "Users").entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(Accounts, StaleSavesAreRemovedAndUserFilesKept) {
+  const QStringList leftOvers = {"bob.txt.CfyQsm", "Anna.txt.a1B2c3"};
+  const QStringList kept = {"Anna.txt", "mary jane.txt", "Teacher.txt", "notes.txt.bak", "bob.txt.toolong7"};
+  for (const QString& f : leftOvers + QStringList{"notes.txt.bak", "bob.txt.toolong7"}) folder.write("Users/" + f, "x");
+  // Just written: another computer sharing the folder may still be saving.
+  EXPECT_EQ(RemoveStaleSaves(), 0);
+  SetClock([] { return QDateTime::currentDateTime().addSecs(3600); });
+  EXPECT_EQ(RemoveStaleSaves(), 2);
+  SetClock({});
+  for (const QString& f : leftOvers) EXPECT_FALSE(QFileInfo::exists(folder.path() + "Users/" + f)) << f.toStdString();
+  for (const QString& f : kept) EXPECT_TRUE(QFileInfo::exists(folder.path() + "Users/" + f)) << f.toStdString();
 }

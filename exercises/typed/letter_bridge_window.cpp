@@ -1,0 +1,86 @@
+// Exercise17: the start of one word and the end of another with a two-letter box between
+// them; the learner types the letters that end the first word and begin the second.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "content/program_state.h"
+#include "exercises/framework/exercise_window.h"
+#include "exercises/typed/letter_bridge.h"
+#include "ui/twips.h"
+
+using namespace ExerciseUi;
+
+namespace {
+// Places in twips inside the strip: the first word ends at the box, the second starts after it.
+constexpr int kFirstLeft = 540, kFirstWidth = 2400;
+constexpr int kBoxLeft = 3000, kBoxWidth = 480;
+constexpr int kSecondLeft = 3540, kSecondWidth = 1800;
+
+class Exercise17 : public ExerciseWindow {
+ public:
+  explicit Exercise17(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(17)) {
+    Picture1->hide();  // no notes for this puzzle
+    Label2.resize(PageSize);
+    Label8.resize(PageSize);
+    for (int i = 0; i < PageSize; ++i) {
+      Label2[i] = Line(QuestionBox[i], Numbered("Label2", i), TwipRect(kFirstLeft, 0, kFirstWidth, 405), 9.75,
+                       Qt::AlignRight | Qt::AlignVCenter);
+      QLineEdit* box = AddAnswerBox(i, kBoxLeft, kBoxWidth);
+      box->setAlignment(Qt::AlignCenter);
+      Label8[i] = Line(QuestionBox[i], Numbered("Label8", i), TwipRect(kSecondLeft, 0, kSecondWidth, 405),
+                       9.75, Qt::AlignLeft | Qt::AlignVCenter);
+      AddOkButton(i, kSecondLeft + kSecondWidth + 60);
+    }
+  }
+
+  std::vector<QLabel*> Label2;  // start of the first word, then the whole word
+  std::vector<QLabel*> Label8;  // end of the second word, then the whole word
+
+ protected:
+  void FillSlot(int slot, int item) override {
+    Label2[slot]->setText(ItemText(item, 1));
+    Label8[slot]->setText(ItemText(item, 3));
+    QLineEdit* box = Text1[slot];
+    box->setMaxLength(2);
+    box->clear();
+    box->setAccessibleName(ItemText(item, 1) + QStringLiteral(" ... ") + ItemText(item, 3));
+    box->setEnabled(true);
+    ComOK[slot]->setEnabled(false);
+  }
+
+  // Enter takes capitals as small letters; a click on "OK" checks the box as typed.
+  void OnEnter(int slot, QLineEdit* box) override {
+    if (box->text().isEmpty()) return;
+    const QString lowered = LowerForEnter(box->text());
+    if (lowered != box->text()) box->setText(lowered);
+    CheckSlot(slot);
+  }
+
+  bool CheckAnswer(int slot) override {
+    ExerciseFile& table = State().Exercise;
+    const int item = Run.SlotItem[slot];
+    return LetterBridgeRight(table.Item(item, 2), table.Item(item, 4), table.Item(item, 5),
+                             Text1[slot]->text());
+  }
+
+  void OnMarked(int slot, bool right) override {
+    ExerciseWindow::OnMarked(slot, right);
+    if (right) ShowWholeWords(slot);
+  }
+
+  void ShowAnswer(int slot) override {
+    ShowWholeWords(slot);
+    Text1[slot]->setText(Item(slot, 2));
+    ExerciseWindow::ShowAnswer(slot);
+  }
+
+ private:
+  void ShowWholeWords(int slot) {
+    Label2[slot]->setText(Item(slot, 4));
+    Label8[slot]->setText(Item(slot, 5));
+  }
+};
+}  // namespace
+
+QUORVANE_REGISTER_WINDOW(Exercise17, "Exercise17");

@@ -1,0 +1,45 @@
+// Exercise5: a faulty sentence stands in the answer box; the learner edits it in place
+// until it is the correct sentence.
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "exercises/framework/exercise_window.h"
+#include "exercises/typed/sentence_correction.h"
+
+namespace {
+class Exercise5 : public ExerciseWindow {
+ public:
+  explicit Exercise5(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(5)) {
+    for (int i = 0; i < PageSize; ++i) {
+      AddAnswerBox(i, 540, 9465);
+      AddOkButton(i, 10125);
+    }
+  }
+
+ protected:
+  void FillSlot(int slot, int item) override {
+    QLineEdit* box = Text1[slot];
+    box->setText(ItemText(item, 2));
+    box->setEnabled(true);
+    box->setAccessibleName(QStringLiteral("Sentence %1").arg(slot + 1));
+    ComOK[slot]->setEnabled(OkEnabledAtStart(RunTitle()));
+  }
+
+  // Any edit may be the correction, even an emptied box: "OK" checks it as it stands.
+  void OnAnswerChanged(int slot) override { ComOK[slot]->setEnabled(true); }
+  bool AnswerGiven(int /*slot*/) const override { return true; }
+  // Enter stands for "OK": an untouched sentence is checked only where "OK" is on for it.
+  void OnEnter(int slot, QLineEdit* box) override {
+    if (!box->text().isEmpty() && ComOK[slot]->isEnabled()) CheckSlot(slot);
+  }
+
+  bool CheckAnswer(int slot) override { return SentenceCorrectionRight(Item(slot, 1), Text1[slot]->text()); }
+
+  void ShowAnswer(int slot) override {
+    Text1[slot]->setText(Item(slot, 1));
+    ExerciseWindow::ShowAnswer(slot);
+  }
+};
+}  // namespace
+
+QUORVANE_REGISTER_WINDOW(Exercise5, "Exercise5");

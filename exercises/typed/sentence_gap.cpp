@@ -1,0 +1,76 @@
+#include "exercises/typed/sentence_gap.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <utility>
+
+#include "exercises/framework/answer_check.h"
+
+namespace {
+// "'d" stands for "had" after a pronoun in the past perfect. The pronoun must be the last
+// word before the gap: "the" ends in "he" but "the'd" is no short form.
+bool EndsWithPronoun(const QString& before) {
+  static const QStringList kPronouns = {"I", "we", "they", "he", "she", "We", "They", "He", "She"};
+  const QString last = before.section(u' ', -1);
+  return kPronouns.contains(last);
+}
+
+QString Expected(const QString& title, const GapItem& item, const QString& typed) {
+  QString model = item.answer;
+  if (title == QStringLiteral("Personal Pronouns") && item.row == 13 &&
+      (typed == QStringLiteral("We") || typed == QStringLiteral("we")))
+    model = QStringLiteral("We");  // this sentence is right with "We" as well
+  if (title == QStringLiteral("Past Perfect") && typed.startsWith(QStringLiteral("'d ")) &&
+      model.startsWith(QStringLiteral("had ")) && EndsWithPronoun(item.before))
+    return QStringLiteral("'d ") + model.mid(4);
+  return LeadingShortForm(typed, model);
+}
+
+// Forms a learner may use instead of the course's own.
+bool AcceptedVariant(const QString& typed, const QString& expected) {
+  static const std::pair<const char*, const char*> kContained[] = {
+      {"s spilled", "s spilt"}, {"ve dreamed", "ve dreamt"}, {"ve hanged", "ve hung"},
+      {"ve learned", "ve learnt"}, {"'ll go", "will go"},
+  };
+  for (const auto& [form, model] : kContained)
+    if (typed.contains(QLatin1String(form)) && expected.contains(QLatin1String(model))) return true;
+  static const std::pair<QStringList, const char*> kEqual[] = {
+      {{"will go", "'ll go"}, "are going"},
+      {{"is arriving"}, "will arrive"},
+      {{"haven't seen"}, "have not seen"},
+      {{"one another"}, "each other"},
+      {{"specialty"}, "speciality"},
+  };
+  for (const auto& [forms, model] : kEqual)
+    if (expected == QLatin1String(model) && forms.contains(typed)) return true;
+  // Small letters where the course writes a capital.
+  static const QStringList kSmall = {"he", "it", "you", "they", "we", "she", "congratulations", "handwritten"};
+  return kSmall.contains(typed) && expected == CapitalInitial(typed);
+}
+}  // namespace
+
+GapVerdict CheckGapAnswer(const QString& title, const GapItem& item, const QString& typed) {
+  GapVerdict v;
+  // The capital is made before the blanks go, so " the" keeps its small letter.
+  QString text = NormaliseApostrophes(typed);
+  if (item.before.isEmpty()) text = CapitalInitial(text);
+  text = TrimBlanks(text);
+  if (text == QStringLiteral("i")) text = QStringLiteral("I");
+  v.shown = text;
+  v.expected = Expected(title, item, text);
+  v.right = text == v.expected || AcceptedVariant(text, v.expected);
+  return v;
+}
+
+QString FinishedSentence(const GapItem& item, const QString& expected) {
+  return JoinSentence(item.before, expected, item.after);
+}
+
+bool EmptyAnswerChecked(const QString& title) { return title == kAOrThe; }
+
+bool ShowsHint(const QString& title) { return title != QStringLiteral("Reflexive Pronouns"); }
+
+int GapBoxWidth(const QString& title, int answerTwips) {
+  if (title == QStringLiteral("Present Simple")) return 1050;
+  return std::max(1000, answerTwips);
+}

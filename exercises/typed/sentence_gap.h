@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+
+// How the sentence gap exercises judge an answer: a sentence with one gap, the text before
+// it (column 1, empty when the gap opens the sentence), the answer (2), the text after it
+// (3) and a hint (4). Short forms of auxiliaries, a capital at the start of the sentence
+// and a fixed list of variants are accepted.
+
+inline const QString kAOrThe = QStringLiteral("A or The ?");
+
+struct GapItem {
+  int row = 0;  // the item's row in the exercise file, from 1
+  QString before, answer, after;
+};
+
+struct GapVerdict {
+  bool right = false;
+  QString shown;     // what the answer box shows once checked (capital, no blanks around)
+  QString expected;  // the answer in the form the learner used; the finished sentence shows it
+};
+
+GapVerdict CheckGapAnswer(const QString& title, const GapItem& item, const QString& typed);
+
+// The whole sentence a right answer leaves in the slot.
+QString FinishedSentence(const GapItem& item, const QString& expected);
+
+// "A or The ?" has items whose answer is no article: an empty box can be checked.
+bool EmptyAnswerChecked(const QString& title);
+
+// "Reflexive Pronouns" shows no hint: the sentence says who is meant.
+bool ShowsHint(const QString& title);
+
+// Width of the answer box in twips, from the width of the answer written in the box's font.
+int GapBoxWidth(const QString& title, int answerTwips);

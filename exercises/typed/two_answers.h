@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+// How the two-answer exercises judge an item: a prompt (column 1) and two answers
+// (columns 2 and 3), each box judged on its own.
+
+inline const QString kIrregularPastTenses = QStringLiteral("Irregular Past Tenses");
+
+struct TwoAnswerVerdict {
+  bool first = false;
+  bool second = false;
+  bool right() const { return first && second; }
+};
+
+TwoAnswerVerdict CheckTwoAnswers(const QString& title, const QString& column2, const QString& column3,
+                                 const QString& typed1, const QString& typed2);
+
+// "Irregular Past Tenses" reads "went  has  gone": the word between the boxes, the second
+// box further right, and the word table of the notes with its third column.
+bool ShowsHas(const QString& title);
+int SecondBoxLeft(const QString& title);  // twips from the strip's left edge

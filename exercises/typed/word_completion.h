@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+// How the word completion exercises judge a completed word. Item columns: 1 the prompt,
+// 2 the answer, 3 the text the answer box starts with.
+
+inline const QString kWordAssociation = QStringLiteral("Word Association");
+
+// "Word Association" gives the first letter of the answer: the caret goes after it.
+bool CaretAfterGivenStart(const QString& title);
+
+// "OK" waits for more than the two characters a puzzle may start with; Enter does not.
+bool WordCompletionOkEnabled(const QString& boxText);
+
+// The box exactly as the learner left it; "Word Association" also takes a singular for a
+// plural and the other way round, and a few everyday words for its answers.
+bool WordCompletionRight(const QString& title, const QString& column2, const QString& typed);
