@@ -131,14 +131,16 @@ std::optional<ExerciseFile> ParseExercise(const QByteArray& bytes, const QString
   return ex;
 }
 
+QString WithMarkersReplaced(QString text) {
+  text.replace(u'@', u'"');
+  text.replace(u'+', QChar(0x00A3));
+  return text;
+}
+
 void ReplaceMarkers(ExerciseFile& ex) {
   const int n = std::min(ex.Header.ItemCount, kMaxItems);
   auto rewrite = [&](int column) {
-    for (int r = 1; r <= n; ++r) {
-      QString& cell = ex.Item(r, column);
-      cell.replace(u'@', u'"');
-      cell.replace(u'+', QChar(0x00A3));
-    }
+    for (int r = 1; r <= n; ++r) ex.Item(r, column) = WithMarkersReplaced(ex.Item(r, column));
   };
   rewrite(1);
   rewrite(2);

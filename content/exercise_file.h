@@ -60,6 +60,8 @@ std::optional<ExerciseFile> ParseExercise(const QByteArray& bytes, const QString
 
 // at sign -> double quote, plus sign -> pound sign, over the columns the rule names.
 void ReplaceMarkers(ExerciseFile& ex);
+// The same for one text.
+QString WithMarkersReplaced(QString text);
 
 // A count n (1..160) followed by n texts: the essay-topic files and the word lists.
 std::optional<QStringList> ReadCountedList(const QByteArray& bytes, LoadProblem* problem);

@@ -83,12 +83,3 @@ void TopicList::focusInEvent(QFocusEvent* e) {
   QComboBox::focusInEvent(e);
   if (OnFocus) OnFocus();
 }
-
-QWidget* ResultPanel(QWidget* parent, const QString& name) {
-  auto* panel = new QWidget(parent);
-  panel->setObjectName(name);
-  panel->setAttribute(Qt::WA_StyledBackground);
-  panel->setStyleSheet(QStringLiteral("#%1 { background: #C0FFFF; border: 1px solid #3D4D7F; }").arg(name));
-  panel->hide();
-  return panel;
-}

@@ -44,6 +44,3 @@ class TopicList : public QComboBox {
   void keyPressEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
 };
-
-// The light cyan panel of the game's end, with its lines and buttons placed by the caller.
-QWidget* ResultPanel(QWidget* parent, const QString& name);

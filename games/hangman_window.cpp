@@ -9,6 +9,7 @@
 #include "games/game_pictures.h"
 #include "games/word_list.h"
 #include "ui/frame_widget.h"
+#include "ui/result_panel_widget.h"
 #include "ui/message.h"
 #include "ui/random.h"
 #include "ui/twips.h"
@@ -134,7 +135,7 @@ void HangmanWindow::buildFigure() {
 }
 
 void HangmanWindow::buildResultPanel() {
-  Picture3 = ResultPanel(Background, QStringLiteral("Picture3"));
+  Picture3 = MakeResultBox(Background, QStringLiteral("Picture3"));
   PlaceTwips(Picture3, (kGameWindowWidth - 3615) / 2, 4380, 3615, 2295);
   const QFont font = GameFont(QStringLiteral("Verdana"), 11.25);
   Label9 = GameLabel(Picture3, QStringLiteral("Label9"), QString(), font);

@@ -9,6 +9,7 @@
 #include "games/game_pictures.h"
 #include "games/word_list.h"
 #include "ui/frame_widget.h"
+#include "ui/result_panel_widget.h"
 #include "ui/message.h"
 #include "ui/random.h"
 #include "ui/twips.h"
@@ -122,7 +123,7 @@ WordSearchWindow::WordSearchWindow(QWidget* parent) : ChildWindow(parent) {
   Command4->setEnabled(false);
   Command2->hide();
 
-  Picture4 = ResultPanel(Background, QStringLiteral("Picture4"));
+  Picture4 = MakeResultBox(Background, QStringLiteral("Picture4"));
   placeWindow(Picture4, 5280, 4080, 3615, 2295);
   Label6 = GameLabel(Picture4, QStringLiteral("Label6_12"), QStringLiteral("All done"), GameFont(QStringLiteral("Verdana"), 11.25));
   PlaceTwips(Label6, 60, 480, 3495, 405);

@@ -35,7 +35,8 @@ class ChoiceWindow : public ExerciseWindow {
 
     HalfPages* halves = AddHalfPages(perHalf);
     // Type 3 turns to a fresh second half: choices left there unconfirmed are dropped.
-    if (Type == 3) connect(halves, &HalfPages::Turned, this, [this](int half) {
+    if (Type == 3)
+      connect(halves, &HalfPages::Turned, this, [this](int half) {
         if (half == 2) DropOpenChoicesOnSecondHalf();
       });
 
@@ -53,8 +54,9 @@ class ChoiceWindow : public ExerciseWindow {
       frame->hide();
       PlaceSlot(i, frame, 0, 0, kFrameWidth);
       QuestionBox[i]->show();
-      Label2[i] = Line(QuestionBox[i], Numbered("Label2", i), TwipRect(kPromptLeft, 0, kPromptWidth, kStripHeight),
-                       9.75, Qt::AlignLeft | Qt::AlignVCenter);
+      Label2[i] =
+          Line(QuestionBox[i], Numbered("Label2", i), TwipRect(kPromptLeft, 0, kPromptWidth, kStripHeight),
+               9.75, Qt::AlignLeft | Qt::AlignVCenter);
 
       Picture2[i] = Box(frame, Numbered("Picture2", i), Qt::white,
                         TwipRect(kOptionsLeft, kOptionsTop, optionsWidth, optionsHeight));
@@ -62,26 +64,29 @@ class ChoiceWindow : public ExerciseWindow {
         auto* option = new QRadioButton(Picture2[i]);  // one group per slot: its own box
         option->setObjectName(QStringLiteral("Option%1_%2").arg(k + 1).arg(i));
         option->setFont(Verdana(9.75));
-        option->setGeometry(stacked ? TwipRect(120, 45 + k * kOptionHeight, optionsWidth - 240, kOptionHeight)
-                                    : TwipRect(120 + k * kOptionWidth, 60, kOptionWidth - 120, kOptionHeight));
+        option->setGeometry(stacked
+                                ? TwipRect(120, 45 + k * kOptionHeight, optionsWidth - 240, kOptionHeight)
+                                : TwipRect(120 + k * kOptionWidth, 60, kOptionWidth - 120, kOptionHeight));
         connect(option, &QRadioButton::clicked, this, [this, i] { Choose(i); });
         Option[i][k] = option;
       }
-      AddOkButton(i, frame,
-                  QRect(kOptionsLeft + optionsWidth + 180, kOptionsTop + (optionsHeight - 375) / 2, 720, 375));
+      AddOkButton(
+          i, frame,
+          QRect(kOptionsLeft + optionsWidth + 180, kOptionsTop + (optionsHeight - 375) / 2, 720, 375));
     }
   }
 
   const int Type;
   std::vector<QFrame*> QuestionFrame;
-  std::vector<QLabel*> Label2;    // the question line
-  std::vector<QFrame*> Picture2;  // the slot's option buttons
+  std::vector<QLabel*> Label2;                       // the question line
+  std::vector<QFrame*> Picture2;                     // the slot's option buttons
   std::vector<std::array<QRadioButton*, 3>> Option;  // Option1..3; type 3 has no third
   std::vector<int> RightOption;
 
  protected:
+  bool ShowsHelpBox() const override { return Type != 13; }
+
   void StartRunExtras() override {
-    Picture1->setVisible(Type != 13);
     if (Type == 8) PlaceInstruction();
   }
 
@@ -156,7 +161,8 @@ class ChoiceWindow : public ExerciseWindow {
   }
 
   void Complete(int slot, bool revealed) {
-    const auto line = FinishedQuestion(Type, RunTitle(), State().Exercise.ItemTable[Run.SlotItem[slot]], revealed);
+    const auto line =
+        FinishedQuestion(Type, RunTitle(), State().Exercise.ItemTable[Run.SlotItem[slot]], revealed);
     if (line) Label2[slot]->setText(*line);
   }
 

@@ -5,6 +5,26 @@
 #include "content/program_state.h"
 #include "ui/random.h"
 
+void RecordPoint(bool intoTotal) {
+  ++State().PageScore;
+  if (intoTotal) ++State().TotalScore;
+  State().Login.RecordSaved = false;
+}
+
+bool MarkState(std::int16_t& state, bool right, bool intoTotal) {
+  if (!right) {
+    state = SlotWrong;
+    return false;
+  }
+  if (state == SlotOpen) {
+    RecordPoint(intoTotal);
+    state = SlotRight;
+  } else {
+    state = SlotDone;
+  }
+  return true;
+}
+
 int PageSizeOf(int exerciseType) {
   switch (exerciseType) {
     case 1: case 17: return 20;
@@ -68,22 +88,7 @@ bool ExerciseRun::Mark(int slot, bool right) {
   if (IsFinished(slot)) return false;
   CurrentSlot = static_cast<std::int16_t>(slot);
   AnswerRight = right;
-  std::int16_t& state = SlotState[slot];
-  if (!right) {
-    state = SlotWrong;
-    return true;
-  }
-  if (state == SlotOpen) {
-    ++State().PageScore;
-    ++State().TotalScore;
-    // The user file may already hold this exercise's earlier points (a menu opened
-    // mid-run writes them): the new point must reach it at the next store.
-    State().Login.RecordSaved = false;
-    state = SlotRight;
-  } else {
-    state = SlotDone;
-  }
-  ++FinishedOnPage;
+  if (MarkState(SlotState[slot], right, true)) ++FinishedOnPage;
   return true;
 }
 

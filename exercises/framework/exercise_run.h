@@ -19,6 +19,15 @@ enum SlotStates : std::int16_t {
   SlotWrong = 3,  // tried and wrong; still open
 };
 
+// A check of an unfinished question, in either shape of run: right at the first try
+// scores (RecordPoint), right after a wrong try finishes without a point, wrong leaves it
+// open. Returns true when the question is now finished.
+bool MarkState(std::int16_t& state, bool right, bool intoTotal);
+// One point: PageScore (and TotalScore in a paged run) grow, and RecordSaved clears, as
+// the user file may already hold this exercise's earlier points (a menu opened mid-run
+// writes them) and the new point must reach it at the next store.
+void RecordPoint(bool intoTotal);
+
 // Slots per page of an engine type; 0 for the types that set up their questions otherwise.
 int PageSizeOf(int exerciseType);
 

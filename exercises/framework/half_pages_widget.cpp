@@ -13,7 +13,8 @@ namespace {
 constexpr int kArrowBoxWidth = 2520, kArrowBoxHeight = 525;
 
 QPushButton* ArrowButton(QWidget* box, const char* name, const QString& caption, int left) {
-  QPushButton* b = Button(box, name, caption, TwipRect(left, 60, kArrowBoxWidth / 2 - 90, kArrowBoxHeight - 120));
+  QPushButton* b =
+      Button(box, name, caption, TwipRect(left, 60, kArrowBoxWidth / 2 - 90, kArrowBoxHeight - 120));
   b->setStyleSheet(
       "QPushButton { background: #3D4D7F; color: white; border: 1px solid #8C98BC; }"
       "QPushButton:disabled { color: #6A779F; border-color: #56648F; }"
@@ -26,8 +27,9 @@ HalfPages::HalfPages(QWidget* parent, int perHalf) : QObject(parent), PerHalf(pe
   const QRect place = TwipRect(kLeft, kTop, kWidth, kHeight);
   Page2 = Box(parent, "Page2", House::kGrey, place);
   Page1 = Box(parent, "Page1", House::kGrey, place);
-  QFrame* arrows = Box(parent, "ArrowBox", House::kNavy,
-                       TwipRect(kLeft + kWidth - kArrowBoxWidth, kTop + kHeight + 90, kArrowBoxWidth, kArrowBoxHeight));
+  QFrame* arrows =
+      Box(parent, "ArrowBox", House::kNavy,
+          TwipRect(kLeft + kWidth - kArrowBoxWidth, kTop + kHeight + 90, kArrowBoxWidth, kArrowBoxHeight));
   ComLeft = ArrowButton(arrows, "ComLeft", QStringLiteral("\u25C0 1"), 60);
   ComRight = ArrowButton(arrows, "ComRight", QStringLiteral("2 \u25B6"), kArrowBoxWidth / 2 + 30);
   ComLeft->setAccessibleName(QStringLiteral("First half of the page"));
@@ -42,7 +44,9 @@ HalfPages::HalfPages(QWidget* parent, int perHalf) : QObject(parent), PerHalf(pe
   });
 }
 
-QFrame* HalfPages::PageOf(int slot) const { return HalfOf(slot) == 1 ? Page1 : Page2; }
+QFrame* HalfPages::PageOf(int slot) const {
+  return HalfOf(slot) == 1 ? Page1 : Page2;
+}
 
 void HalfPages::Reset(int itemCount) {
   itemCount_ = itemCount;

@@ -33,7 +33,7 @@ class Exercise1 : public ExerciseWindow {
     return WordFormsInstruction(RunTitle(), ExerciseWindow::InstructionText());
   }
 
-  void StartRunExtras() override { Picture1->setVisible(!FindLetter()); }
+  bool ShowsHelpBox() const override { return !FindLetter(); }
 
   void FillSlot(int slot, int item) override {
     Label2[slot]->setText(ItemText(item, 1));

@@ -9,6 +9,7 @@
 #include "app/menu_window.h"
 #include "content/program_state.h"
 #include "exercises/framework/exercise_window.h"
+#include "exercises/framework/text_window.h"
 #include "ui/frame_widget.h"
 #include "ui/timer.h"
 
@@ -25,16 +26,20 @@ class ExerciseWindowHarness {
     return QTest::qWaitForWindowActive(menu);
   }
 
+  // The window under test on its frame, whatever the shape of its run; window() for a
+  // paged one, textWindow() for a whole-text one.
+  ExerciseFrame* frameWindow() { return dynamic_cast<ExerciseFrame*>(FindChildWindow(form)); }
   ExerciseWindow* window() { return dynamic_cast<ExerciseWindow*>(FindChildWindow(form)); }
+  TextExerciseWindow* textWindow() { return dynamic_cast<TextExerciseWindow*>(FindChildWindow(form)); }
   template <class T>
   T* control(const QString& name) {
-    T* c = window()->findChild<T*>(name);
+    T* c = frameWindow()->findChild<T*>(name);
     if (!c) qFatal("no control %s", qPrintable(name));
     return c;
   }
   QPushButton* ok(int i) { return control<QPushButton>(QStringLiteral("ComOK_%1").arg(i)); }
   QString text(const char* name) { return control<QLabel>(name)->text(); }
-  QString mark(int i) { return window()->MarkOf(i); }
+  QString mark(int i) { return frameWindow()->MarkOf(i); }
   // Typed answers as a learner gives them: the box emptied, the text typed, Enter.
   QLineEdit* box(int i) { return control<QLineEdit>(QStringLiteral("Text1_%1").arg(i)); }
   void type(QLineEdit* b, const QString& text) {
@@ -51,6 +56,6 @@ class ExerciseWindowHarness {
     State().CurrentTitle = title;
     LoadExercise();
     RunTimersUntilIdle();
-    QVERIFY(window()->isVisible());
+    QVERIFY(frameWindow()->isVisible());
   }
 };

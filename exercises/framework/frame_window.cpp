@@ -1,0 +1,306 @@
+#include "exercises/framework/frame_window.h"
+
+#include <QFrame>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "content/program_state.h"
+#include "exercises/framework/answer_check.h"
+#include "ui/frame_widget.h"
+#include "ui/result_panel_widget.h"
+#include "ui/twips.h"
+#include "users/accounts.h"
+
+namespace ExerciseUi {
+QFrame* Box(QWidget* parent, const QString& name, const QColor& colour, QRect geometry) {
+  auto* box = new QFrame(parent);
+  box->setObjectName(name);
+  box->setGeometry(geometry);
+  FillBackground(box, colour);
+  return box;
+}
+
+QLabel* Line(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,
+             const QColor& colour) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(geometry);
+  label->setFont(Verdana(points));
+  label->setAlignment(align);
+  label->setTextFormat(Qt::PlainText);  // course text is shown as written, never as markup
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, colour);
+  label->setPalette(pal);
+  return label;
+}
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, QRect geometry) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setGeometry(geometry);
+  b->setFont(Verdana(9.75));
+  b->setAutoDefault(true);  // Enter on a focused button presses it, as learners expect
+  return b;
+}
+
+QString Numbered(const char* control, int i) {
+  return QStringLiteral("%1_%2").arg(QLatin1String(control)).arg(i);
+}
+}  // namespace ExerciseUi
+
+using namespace ExerciseUi;
+
+namespace {
+// Marks are small and few; each file is read once per folder.
+QPixmap MarkPixmap(const QString& picture) {
+  static QHash<QString, QPixmap> cache;
+  const QString path = State().GraphicsFolder + picture;
+  auto it = cache.find(path);
+  if (it != cache.end()) return *it;
+  QPixmap pixmap(path);
+  if (!pixmap.isNull()) cache.insert(path, pixmap);
+  return pixmap;  // a missing picture leaves the mark empty
+}
+
+constexpr int kPanelButtonWidth = 1215, kPanelButtonHeight = 495;
+}  // namespace
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
+  setCursor(Qt::PointingHandCursor);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+ExerciseFrame::ExerciseFrame(QWidget* parent, int slotCount) : ChildWindow(parent) {
+  const int width = House::kWindowWidth, height = House::kWindowHeight;
+  setFixedSize(Px(width), Px(height));
+  FillBackground(this, Qt::white);
+
+  TitleBox = Box(this, "TitleBox", kNavy, TwipRect(0, 0, width, kTitleHeight));
+  Label3 =
+      Line(TitleBox, "Label3", TwipRect(120, 0, width - 240, kTitleHeight), 9.75, Qt::AlignCenter, Qt::white);
+
+  InstructionBox =
+      Box(this, "InstructionBox", Qt::white, TwipRect(0, kTitleHeight, width, kInstructionHeight));
+  Label4 = Line(InstructionBox, "Label4", TwipRect(360, 0, 9240, kInstructionHeight), 9.75,
+                Qt::AlignLeft | Qt::AlignVCenter);
+  Label4->setWordWrap(true);
+  Label5 = Line(InstructionBox, "Label5", TwipRect(9840, 0, 1800, kInstructionHeight), 9.75, Qt::AlignCenter);
+  Picture1 = Box(InstructionBox, "Picture1", kNavy, TwipRect(12240, 90, 1200, kInstructionHeight - 180));
+  HelpLabel = new ClickLabel(Picture1);
+  HelpLabel->setObjectName("HelpLabel");
+  HelpLabel->setText("Help");
+  HelpLabel->setGeometry(Picture1->rect());
+  HelpLabel->setFont(Verdana(9.75));
+  HelpLabel->setAlignment(Qt::AlignCenter);
+  {
+    QPalette pal = HelpLabel->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    HelpLabel->setPalette(pal);
+  }
+  connect(HelpLabel, &ClickLabel::clicked, this, &ExerciseFrame::OpenNotes);
+
+  Background = Box(this, "Background", kGrey, TwipRect(0, kBackgroundTop, width, height - kBackgroundTop));
+
+  const int n = std::max(0, slotCount);
+  IconBox.assign(n, nullptr);
+  Text1.assign(n, nullptr);
+  ComOK.assign(n, nullptr);
+  marks_.assign(n, QString());
+
+  connect(&TimerStart, &Timer::timeout, this, [this] { OnTimerStart(); });
+}
+
+void ExerciseFrame::BeginRun() {
+  Timer1.setEnabled(false);
+  runTitle_ = State().CurrentTitle;
+  ready_ = false;
+  for (QFrame* panel : panels_) panel->hide();
+  Label4->setText(InstructionText());
+  Picture1->setVisible(ShowsHelpBox());
+}
+
+QString ExerciseFrame::InstructionText() const {
+  return State().Exercise.Header.Instruction;
+}
+
+const QString& ExerciseFrame::ItemText(int item, int column) {
+  static const QString kEmpty;
+  if (item < 1 || item > kMaxItems || column < 1 || column > 5) return kEmpty;
+  return State().Exercise.Item(item, column);
+}
+
+void ExerciseFrame::SetItemText(int item, int column, const QString& text) {
+  if (item < 1 || item > kMaxItems || column < 1 || column > 5) return;
+  State().Exercise.Item(item, column) = text;
+}
+
+ClickLabel* ExerciseFrame::AddMark(int slot, QWidget* parent, QRect twips) {
+  auto* mark = new ClickLabel(parent);
+  mark->setObjectName(Numbered("IconBox", slot));
+  mark->setAlignment(Qt::AlignCenter);
+  mark->setGeometry(TwipRect(twips.x(), twips.y(), twips.width(), twips.height()));
+  mark->setAccessibleName(QStringLiteral("Mark %1").arg(slot + 1));
+  connect(mark, &ClickLabel::clicked, this, [this, slot] { RevealAnswer(slot); });
+  IconBox[slot] = mark;
+  return mark;
+}
+
+QLineEdit* ExerciseFrame::AddAnswerBox(int slot, QWidget* parent, QRect twips) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(Numbered("Text1", slot));
+  box->setGeometry(TwipRect(twips.x(), twips.y(), twips.width(), twips.height()));
+  box->setFont(Verdana(9.75));
+  box->setFrame(false);
+  // Borderless as the design has it; a hairline underneath shows where to type.
+  box->setStyleSheet(
+      "QLineEdit { border: none; border-bottom: 1px solid #8C98BC; background: white; }"
+      "QLineEdit:disabled { color: #404040; border-bottom: 1px solid #D0D0D0; }");
+  box->setAccessibleName(QStringLiteral("Answer %1").arg(slot + 1));
+  WireAnswerBox(box, slot);
+  Text1[slot] = box;
+  return box;
+}
+
+void ExerciseFrame::WireAnswerBox(QLineEdit* box, int slot) {
+  box->setProperty("slot", slot);
+  box->installEventFilter(this);
+  wired_.emplace_back(slot, box);
+  connect(box, &QLineEdit::textChanged, this, [this, slot] {
+    if (ready_) OnAnswerChanged(slot);
+  });
+}
+
+QPushButton* ExerciseFrame::AddOkButton(int slot, QWidget* parent, QRect twips) {
+  QPushButton* ok = Button(parent, Numbered("ComOK", slot), "OK",
+                           TwipRect(twips.x(), twips.y(), twips.width(), twips.height()));
+  ok->setEnabled(false);
+  ok->setAccessibleName(QStringLiteral("OK %1").arg(slot + 1));
+  connect(ok, &QPushButton::clicked, this, [this, slot] { CheckSlot(slot); });
+  ComOK[slot] = ok;
+  return ok;
+}
+
+ResultPanel ExerciseFrame::AddResultPanel(
+    QWidget* parent, const char* name, int left, int top, const char* upperName, const char* lowerName,
+    std::initializer_list<std::pair<const char*, const char*>> buttons) {
+  ResultPanel p;
+  p.Box = MakeResultBox(parent, QLatin1String(name));
+  p.Box->setGeometry(TwipRect(left, top, kPanelWidth, kPanelHeight));
+  p.Upper = Line(p.Box, upperName, TwipRect(0, 300, kPanelWidth, 360), 11.25, Qt::AlignCenter);
+  p.Lower = Line(p.Box, lowerName, TwipRect(0, 720, kPanelWidth, 360), 11.25, Qt::AlignCenter);
+  const int buttonTop = 1440;
+  int k = 0;
+  for (const auto& [buttonName, caption] : buttons) {
+    const int buttonLeft = buttons.size() == 1 ? (kPanelWidth - kPanelButtonWidth) / 2
+                           : k == 0            ? 420
+                                               : kPanelWidth - 420 - kPanelButtonWidth;
+    QPushButton* b = Button(p.Box, buttonName, caption,
+                            TwipRect(buttonLeft, buttonTop, kPanelButtonWidth, kPanelButtonHeight));
+    (k == 0 ? p.Left : p.Right) = b;
+    ++k;
+  }
+  panels_.push_back(p.Box);
+  return p;
+}
+
+void ExerciseFrame::ShowResultPanel(QFrame* panel, QWidget* focus) {
+  panel->show();
+  panel->raise();
+  if (focus) focus->setFocus();
+}
+
+bool ExerciseFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+      OnEnter(box->property("slot").toInt(), box);
+      return true;
+    }
+  }
+  return ChildWindow::eventFilter(watched, event);
+}
+
+bool ExerciseFrame::AnswerGiven(int slot) const {
+  return !Text1[slot] || !Text1[slot]->text().isEmpty();
+}
+
+void ExerciseFrame::OnAnswerChanged(int slot) {
+  if (ComOK[slot] && Text1[slot]) ComOK[slot]->setEnabled(!Text1[slot]->text().isEmpty());
+}
+
+void ExerciseFrame::OnEnter(int slot, QLineEdit* box) {
+  if (!box->text().isEmpty()) CheckSlot(slot);
+}
+
+void ExerciseFrame::CheckSlot(int slot) {
+  if (!ready_ || SlotFinished(slot) || !AnswerGiven(slot)) return;
+  // Phone-style keyboards and pasted text bring a typographic apostrophe: every check
+  // reads it as the plain one, so the boxes of the slot show what is judged.
+  for (const auto& [boxSlot, box] : wired_) {
+    if (boxSlot != slot) continue;
+    const QString plain = NormaliseApostrophes(box->text());
+    if (plain == box->text()) continue;
+    const int cursor = box->cursorPosition();
+    box->setText(plain);
+    box->setCursorPosition(cursor);
+  }
+  MarkAnswer(slot, CheckAnswer(slot));
+}
+
+void ExerciseFrame::OnMarked(int slot, bool /*right*/) {
+  if (SlotFinished(slot)) LockSlot(slot);
+}
+
+void ExerciseFrame::LockSlot(int slot) {
+  if (Text1[slot]) Text1[slot]->setEnabled(false);
+  if (ComOK[slot]) ComOK[slot]->setEnabled(false);
+}
+
+void ExerciseFrame::FocusSlot(int slot) {
+  if (slot >= 0 && slot < static_cast<int>(Text1.size()) && Text1[slot] && Text1[slot]->isEnabled())
+    Text1[slot]->setFocus();
+}
+
+void ExerciseFrame::MoveToNextOpenSlot(int slot) {
+  const int next = NextOpenSlot(slot);
+  if (next >= 0) FocusSlot(next);
+}
+
+void ExerciseFrame::FinishExercise() {
+  if (State().LoggedIn()) StoreBestScore();
+  hide();
+  for (QFrame* panel : panels_) panel->hide();
+  ShowHomeScreen();
+}
+
+void ExerciseFrame::OpenNotes() {
+  const int kind = State().Exercise.Header.HelpKind;
+  if (!OpensNotes(kind)) return;
+  ChildWindow* page = FindChildWindow(QStringLiteral("HelpPage%1").arg(kind));
+  if (!page) return;
+  PrepareNotes(kind, page);
+  page->Open();
+}
+
+void ExerciseFrame::PrepareNotes(int helpKind, ChildWindow* page) {
+  if (helpKind == 1) page->setProperty("ShowThirdColumn", ShowsThirdNotesColumn());
+}
+
+void ExerciseFrame::SetMark(int slot, const QString& picture) {
+  if (slot < 0 || slot >= static_cast<int>(marks_.size())) return;
+  marks_[slot] = picture;
+  if (IconBox[slot]) IconBox[slot]->setPixmap(MarkPixmap(picture));
+}
+
+QString ExerciseFrame::MarkOf(int slot) const {
+  return slot >= 0 && slot < static_cast<int>(marks_.size()) ? marks_[slot] : QString();
+}

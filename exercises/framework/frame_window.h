@@ -1,0 +1,162 @@
+#pragma once
+// The frame under every exercise window, whatever the shape of its run.
+//
+// It builds and wires what every exercise window has: the title band TitleBox with the
+// heading Label3, the instruction band InstructionBox with Label4 (instruction), Label5
+// (page score line) and the Help box Picture1/HelpLabel, the grey Background, the start
+// timers Timer1 and TimerStart, the marks IconBox(i) (a click reveals), the answer boxes
+// Text1(i) and "OK" buttons ComOK(i) with their Enter and change handling, the light cyan
+// result panels, FinishExercise and OpenNotes.
+//
+// Two run shapes stand on it; an engine derives from one of them, never from the frame:
+//  - ExerciseWindow (exercise_window.h): pages of slots drawn at random, PageScore and
+//    TotalScore, "More"/"Finish" and "All done".
+//  - TextExerciseWindow (text_window.h): one text with all its questions at once,
+//    AnsweredCount, PageScore only, "Another one?" or "All done", and the chain of texts.
+// A run shape implements StartRun/SetUp on Timer1/TimerStart, SlotFinished, MarkAnswer,
+// RevealAnswer, AfterMark and NextOpenSlot; the frame calls them from the controls.
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QString>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "ui/child_window_widget.h"
+#include "ui/house_style.h"
+#include "ui/look_widget.h"
+#include "ui/timer.h"
+
+class QFrame;
+class QLineEdit;
+class QPushButton;
+
+// Building blocks the engines' windows share with the frame; places in pixels (TwipRect).
+namespace ExerciseUi {
+inline const QColor& kNavy = House::kNavy;  // title band, Help box
+inline const QColor& kGrey = House::kGrey;  // Background
+inline const QColor& kCyan = House::kCyan;  // result panels
+QFrame* Box(QWidget* parent, const QString& name, const QColor& colour, QRect geometry);
+QLabel* Line(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,
+             const QColor& colour = Qt::black);
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, QRect geometry);
+QString Numbered(const char* control, int i);  // "QuestionBox_3": control arrays by index
+}  // namespace ExerciseUi
+
+// A label that reports a click (the marks and the Help link).
+class ClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ClickLabel(QWidget* parent);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A light cyan result panel: two centred lines over one button (centred) or two (left and
+// right). Right is null with one button.
+struct ResultPanel {
+  QFrame* Box = nullptr;
+  QLabel* Upper = nullptr;
+  QLabel* Lower = nullptr;
+  QPushButton* Left = nullptr;
+  QPushButton* Right = nullptr;
+};
+
+class ExerciseFrame : public ChildWindow {
+  Q_OBJECT
+ public:
+  // slotCount: how many marks, answer boxes and "OK" buttons the window may have.
+  ExerciseFrame(QWidget* parent, int slotCount);
+
+  // Places in twips: the bands, Background under them (window coordinates) and the size
+  // of a result panel.
+  static constexpr int kTitleHeight = 375, kInstructionHeight = 600;
+  static constexpr int kBackgroundTop = kTitleHeight + kInstructionHeight;
+  static constexpr int kBackgroundHeight = House::kWindowHeight - kBackgroundTop;
+  static constexpr int kPanelWidth = 3615, kPanelHeight = 2295;
+
+  Timer TimerStart{20};
+
+  QFrame* TitleBox;
+  QLabel* Label3;  // heading
+  QFrame* InstructionBox;
+  QLabel* Label4;  // instruction
+  QLabel* Label5;  // page score line
+  QFrame* Picture1;
+  ClickLabel* HelpLabel;
+  QFrame* Background;
+  std::vector<ClickLabel*> IconBox;  // null until made
+  std::vector<QLineEdit*> Text1;     // null unless the engine adds answer boxes
+  std::vector<QPushButton*> ComOK;   // null unless the engine adds "OK" buttons
+
+  void CheckSlot(int slot);  // "OK" of a slot, or Enter in its box
+  virtual void MarkAnswer(int slot, bool right) = 0;
+  virtual void RevealAnswer(int slot) = 0;  // a click on the slot's mark
+  void MoveToNextOpenSlot(int slot);
+  void FinishExercise();  // stores the score when someone is logged in, closes
+  void OpenNotes();
+
+  void SetMark(int slot, const QString& picture);
+  QString MarkOf(int slot) const;  // the picture's file name
+  bool PageReady() const { return ready_; }
+  const QString& RunTitle() const { return runTitle_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // The start of every run: Timer1 off, the title kept for the run (opening a top-level
+  // menu renames CurrentTitle while the exercise stays on screen), the result panels
+  // hidden, the instruction written and the Help box shown or not.
+  void BeginRun();
+  void SetReady(bool ready) { ready_ = ready; }
+  virtual void OnTimerStart() {}
+
+  // Row `item`, column 1..5 of the loaded exercise, and a cell rewritten for the rest of
+  // the run (out-of-range cells read empty and are not written).
+  static const QString& ItemText(int item, int column);
+  static void SetItemText(int item, int column, const QString& text);
+
+  // Controls of a slot, places in twips inside `parent`.
+  ClickLabel* AddMark(int slot, QWidget* parent, QRect twips);
+  QLineEdit* AddAnswerBox(int slot, QWidget* parent, QRect twips);
+  QPushButton* AddOkButton(int slot, QWidget* parent, QRect twips);
+  // Enter and change handling for a further answer box of a slot (Text1 has it already).
+  void WireAnswerBox(QLineEdit* box, int slot);
+
+  // A result panel of the frame's look at (left, top) twips in `parent`; hidden until
+  // ShowResultPanel, and hidden again by BeginRun and FinishExercise.
+  ResultPanel AddResultPanel(QWidget* parent, const char* name, int left, int top, const char* upperName,
+                             const char* lowerName,
+                             std::initializer_list<std::pair<const char*, const char*>> buttons);
+  void ShowResultPanel(QFrame* panel, QWidget* focus);
+
+  virtual QString InstructionText() const;
+  virtual bool ShowsHelpBox() const { return true; }
+  virtual bool SlotFinished(int slot) const = 0;
+  virtual int NextOpenSlot(int from) const = 0;    // -1 when none is open
+  virtual bool AnswerGiven(int slot) const;        // default: the answer box is not empty
+  virtual void OnAnswerChanged(int slot);          // default: "OK" enabled while the box holds text
+  virtual void OnEnter(int slot, QLineEdit* box);  // Enter in a wired box; it is swallowed
+  virtual bool CheckAnswer(int /*slot*/) { return false; }
+  virtual void OnMarked(int slot, bool right);  // default: a finished slot is locked
+  virtual void ShowAnswer(int slot) { LockSlot(slot); }
+  virtual void AfterMark(int slot) = 0;  // focus or result after a mark or a reveal
+  virtual void FocusSlot(int slot);
+  virtual void LockSlot(int slot);
+  virtual bool OpensNotes(int helpKind) const { return helpKind == 1 || helpKind == 2; }
+  virtual void PrepareNotes(int helpKind, ChildWindow* page);
+  virtual bool ShowsThirdNotesColumn() const { return false; }
+
+ private:
+  bool ready_ = false;
+  QString runTitle_;
+  std::vector<QString> marks_;
+  std::vector<QFrame*> panels_;
+  std::vector<std::pair<int, QLineEdit*>> wired_;  // every answer box with its slot
+};

@@ -1,0 +1,64 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+#include "content/exercise_file.h"
+
+// The run of an exercise that shows one whole text with all its questions at once (the
+// gapped letters, the reading and cloze texts, error correction, word formation), without
+// a window: the state of each question slot, AnsweredCount, the points in PageScore only
+// (TotalScore is left alone), the score line, the panel that ends the run, and the chain
+// of texts that "Yes" follows.
+
+struct TextRun {
+  std::vector<std::int16_t> SlotState;  // SlotStates per question slot
+  int QuestionCount = 0;                // questions to finish before the run ends
+  std::int16_t AnsweredCount = 0;       // questions finished: right, or revealed
+  std::int16_t CurrentSlot = 0;         // the slot judged last
+
+  // A fresh run over slots 0..slotCount-1, of which questionCount are questions; every
+  // slot open, PageScore 0.
+  void Start(int slotCount, int questionCount);
+  // A slot that holds no question in this text: finished from the start, never counted,
+  // never offered the focus.
+  void SetAside(int slot);
+
+  // A check of an open slot (SlotOpen or SlotWrong): a first-try right answer scores.
+  // Returns false, changing nothing, on a finished or unknown slot.
+  bool Mark(int slot, bool right);
+  // Finishes an open slot without a point; false on a finished or unknown slot.
+  bool Reveal(int slot);
+
+  bool IsFinished(int slot) const;  // unknown slots count as finished
+  bool AllAnswered() const { return QuestionCount > 0 && AnsweredCount >= QuestionCount; }
+  // The first open slot from `from` on, else from slot 0; -1 when none is open.
+  int NextOpenSlot(int from) const;
+  QString ScoreLine() const;  // "You scored 5 out of 8"
+};
+
+// What ends a run: "Another one?" with "Yes" and "No", or, after the last text of a chain,
+// "All done" with "OK".
+enum class EndPanel { Another, Done };
+EndPanel EndPanelOf(int exerciseType, const QString& title);
+
+// The title "Yes" opens after `title` in the window of exerciseType; a title without a
+// next one in that window opens again.
+QString NextTitle(int exerciseType, const QString& title);
+
+// The lines of a reading text: column 1 of rows 1..ItemCount, with @ read as a double quote
+// and + as the pound sign.
+QStringList ReadingLines(const ExerciseFile& exercise);
+// The lines as one text, each followed by a line break.
+QString ReadingText(const QStringList& lines);
+
+// A numbered gap in a reading text. Sentence: n followed by "(", 25 characters from the
+// first digit ("3(.......................)"). Word: n followed by "....(", 11 characters
+// for one digit and 12 for two ("12....(....)").
+enum class GapMarker { Sentence, Word };
+// Writes text in place of gap n in the first line that holds its start: the line keeps
+// what stands before the gap and after its last character. A number is never found inside
+// a longer one (gap 1 is not the end of gap 11). Returns false, leaving the lines as they
+// are, when no line holds the gap.
+bool FillGap(QStringList& lines, GapMarker marker, int n, const QString& text);
