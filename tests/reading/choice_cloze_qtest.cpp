@@ -19,8 +19,10 @@ class ChoiceClozeTest : public QObject, ClozeWindowHarness {
       if ((option(strip, k)->text() == options(strip + 1)[1]) == right) return option(strip, k);
     return nullptr;
   }
+  // A click on a word's round button, as a learner aims it.
+  void pick(QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
   void answer(int strip, bool right) {
-    QTest::mouseClick(choice(strip, right), Qt::LeftButton);
+    pick(choice(strip, right));
     QVERIFY(ok(strip)->hasFocus());
     QTest::keyClick(ok(strip), Qt::Key_Return);  // "OK" by keyboard
   }
@@ -52,8 +54,8 @@ class ChoiceClozeTest : public QObject, ClozeWindowHarness {
   void choicesInTwoStripsAreKeptApartAndEachOkJudgesItsOwn() {
     open("Alligators");
     QRadioButton* wrong0 = choice(0, false);
-    QTest::mouseClick(wrong0, Qt::LeftButton);
-    QTest::mouseClick(choice(1, true), Qt::LeftButton);
+    pick(wrong0);
+    pick(choice(1, true));
     QVERIFY(wrong0->isChecked());
     QVERIFY(choice(1, true)->isChecked());
     QTest::mouseClick(ok(1), Qt::LeftButton);

@@ -48,15 +48,15 @@ class OpenClozeTest : public QObject, ClozeWindowHarness {
 
     // A small first letter where the model has a capital, an alternative, blanks around:
     // right, and written into the text as typed.
-    type(11, "  when ");
+    type(11, "when ");
     QCOMPARE(mark(11), QString("Face2.bmp"));
-    QCOMPARE(box(11)->text(), QString("  When "));
-    QVERIFY(text().contains("\n  When  you find it hard"));
+    QCOMPARE(box(11)->text(), QString("When "));
+    QVERIFY(text().contains("\nWhen  you find it hard"));
     QVERIFY(box(12)->hasFocus());
 
-    type(3, "longer");
+    type(3, " longer");
     QCOMPARE(mark(3), QString("Face2.bmp"));
-    QVERIFY(text().contains("teenagers need even longer."));
+    QVERIFY(text().contains("teenagers need even  longer."));
 
     type(4, "tHem");  // a capital inside the word is wrong
     QCOMPARE(mark(4), QString("Face3.bmp"));
