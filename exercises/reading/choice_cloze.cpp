@@ -2,9 +2,11 @@
 
 #include "ui/random.h"
 
-int DrawRightPlace() {
+std::vector<int> DrawRightPlaces(int count) {
   Randomize();
-  return RandomInt(4) + 1;
+  std::vector<int> places;
+  for (int i = 0; i < count; ++i) places.push_back(RandomInt(4) + 1);
+  return places;
 }
 
 ClozeWords ButtonCaptions(const ClozeWords& words, int rightPlace) {

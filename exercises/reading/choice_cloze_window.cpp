@@ -95,8 +95,9 @@ class Exercise21 : public TextExerciseWindow {
   int SetUpQuestions() override {
     const int count = QuestionsShown();
     for (int i = count; i < kClozeStrips; ++i) Run.SetAside(i);
+    const std::vector<int> places = DrawRightPlaces(count);
     for (int i = 0; i < count; ++i) {
-      RightPlace[i] = DrawRightPlace();
+      RightPlace[i] = places[i];
       const ClozeWords captions = ButtonCaptions(Words(i), RightPlace[i]);
       for (int k = 0; k < 4; ++k) {
         QRadioButton* option = Option[i][k];

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 
 #include "exercises/reading/choice_cloze.h"
 #include "exercises/reading/open_cloze.h"
@@ -32,9 +33,9 @@ TEST(ChoiceCloze, ButtonsFollowTheFixedPatternOfEachPlace) {
 TEST(ChoiceCloze, RightWordLandsOnEachButtonAboutEquallyOften) {
   std::map<int, int> count;
   const int seeds = 4000;
-  for (int seed = 1; seed <= seeds; ++seed) {
+  for (int seed = 1; seed <= seeds / 16; ++seed) {
     SeedRandom(seed);
-    ++count[DrawRightPlace()];
+    for (int place : DrawRightPlaces(16)) ++count[place];
   }
   UnpinRandom();
   ASSERT_EQ(count.size(), 4u);
@@ -48,6 +49,15 @@ TEST(ChoiceCloze, RightWordLandsOnEachButtonAboutEquallyOften) {
 std::array<QString, 5> Options(const QString& model, const QString& a = {}, const QString& b = {},
                                const QString& c = {}) {
   return {QString(), model, a, b, c};
+}
+
+// The strips of one text are set up within one clock tick: one reseed serves them all, so
+// their places still differ.
+TEST(ChoiceCloze, StripsOfOneSetUpGetTheirOwnPlaces) {
+  UnpinRandom();
+  const std::vector<int> places = DrawRightPlaces(16);
+  ASSERT_EQ(places.size(), 16u);
+  EXPECT_GT(std::set<int>(places.begin(), places.end()).size(), 1u);
 }
 
 TEST(OpenCloze, JudgesTheTypedWordAgainstTheModelAndItsAlternatives) {
