@@ -8,11 +8,9 @@
 class OpenClozeTest : public QObject, ClozeWindowHarness {
   Q_OBJECT
 
-  QLineEdit* box(int i) { return control<QLineEdit>(QStringLiteral("Text1_%1").arg(i)); }
-  void type(int i, const QString& answer) {
-    box(i)->clear();
-    QTest::keyClicks(box(i), answer);
-    QTest::keyClick(box(i), Qt::Key_Return);
+  void answer(int i, const QString& word) {
+    type(i, word);
+    enter(i);
   }
 
  private slots:
@@ -39,7 +37,7 @@ class OpenClozeTest : public QObject, ClozeWindowHarness {
     QVERIFY(text().contains("about a third of our lives"));
     QVERIFY(box(1)->hasFocus());
 
-    type(1, "how");
+    answer(1, "how");
     QCOMPARE(mark(1), QString("Face3.bmp"));
     QCOMPARE(box(1)->text(), QString("how"));
     QVERIFY(box(1)->isEnabled());
@@ -48,21 +46,21 @@ class OpenClozeTest : public QObject, ClozeWindowHarness {
 
     // A small first letter where the model has a capital, an alternative, blanks around:
     // right, and written into the text as typed.
-    type(11, "when ");
+    answer(11, "when ");
     QCOMPARE(mark(11), QString("Face2.bmp"));
     QCOMPARE(box(11)->text(), QString("When "));
     QVERIFY(text().contains("\nWhen  you find it hard"));
     QVERIFY(box(12)->hasFocus());
 
-    type(3, " longer");
+    answer(3, " longer");
     QCOMPARE(mark(3), QString("Face2.bmp"));
     QVERIFY(text().contains("teenagers need even  longer."));
 
-    type(4, "tHem");  // a capital inside the word is wrong
+    answer(4, "tHem");  // a capital inside the word is wrong
     QCOMPARE(mark(4), QString("Face3.bmp"));
 
     // The last box: the focus wraps round to the first open one.
-    type(12, "out");
+    answer(12, "out");
     QCOMPARE(mark(12), QString("Face2.bmp"));
     QVERIFY(box(1)->hasFocus());
 
