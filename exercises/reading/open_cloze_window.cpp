@@ -1,0 +1,114 @@
+// Exercise22: the open cloze text. The learner types the word of each numbered gap into its
+// strip under the text; a right or revealed word is written into the gap at once.
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "content/program_state.h"
+#include "exercises/framework/text_run.h"
+#include "exercises/framework/text_window.h"
+#include "exercises/reading/open_cloze.h"
+#include "exercises/reading/text_label_widget.h"
+#include "ui/twips.h"
+
+using namespace ExerciseUi;
+
+namespace {
+// Places in twips on Background.
+constexpr int kTextTop = 120, kTextWidth = 13575, kTextHeight = 5355, kTextInset = 120;
+constexpr int kStripsTop = kTextTop + kTextHeight + 150, kStripPitch = 600;
+constexpr int kStripWidth = 3795, kStripHeight = 405;
+constexpr int kColumnLeft[3] = {630, 4995, 9360};
+constexpr int kStripsPerColumn = 6;
+constexpr int kPanelLeft = 5100, kPanelTop = 6480;  // in the window
+}  // namespace
+
+class Exercise22 : public TextExerciseWindow {
+ public:
+  explicit Exercise22(QWidget* parent) : TextExerciseWindow(parent, 22, kOpenClozeStrips) {
+    Text = new TextLabelPanel(Background, QRect(120, kTextTop, kTextWidth, kTextHeight), kTextInset);
+    QuestionBox.resize(kOpenClozeStrips);
+    for (int i = 0; i < kOpenClozeStrips; ++i) {
+      const int left = kColumnLeft[i / kStripsPerColumn];
+      const int top = kStripsTop + kStripPitch * (i % kStripsPerColumn);
+      QFrame* strip = Box(Background, Numbered("QuestionBox", i), Qt::white, TwipRect(left, top, kStripWidth, kStripHeight));
+      QuestionBox[i] = strip;
+      Line(strip, Numbered("Label1", i), TwipRect(0, 0, 375, kStripHeight), 9.75, Qt::AlignCenter)
+          ->setText(QString::number(i + 1));
+      QLineEdit* box = AddAnswerBox(i, strip, QRect(420, 15, 2295, 375));
+      box->setAccessibleName(QStringLiteral("Gap %1").arg(i + 1));
+      AddOkButton(i, strip, QRect(2745, 15, 615, 375));
+      AddMark(i, strip, QRect(kStripWidth - 405, 0, 405, 405));
+      strip->hide();
+    }
+    PlaceResultPanels(kPanelLeft, kPanelTop);
+  }
+
+  TextLabelPanel* Text;
+  std::vector<QFrame*> QuestionBox;
+
+ protected:
+  void StartTextExtras() override {
+    lines_ = ReadingLines(State().Exercise);
+    Text->SetText(ReadingText(lines_));
+    for (QFrame* strip : QuestionBox) strip->hide();
+  }
+
+  int SetUpQuestions() override {
+    const int count = std::clamp(State().Exercise.QuestionCount, 0, kOpenClozeStrips);
+    for (int i = 0; i < kOpenClozeStrips; ++i) {
+      if (i >= count) {
+        Run.SetAside(i);
+        continue;
+      }
+      settingAnswer_ = true;
+      Text1[i]->clear();
+      settingAnswer_ = false;
+      Text1[i]->setEnabled(true);
+      ComOK[i]->setEnabled(false);
+      QuestionBox[i]->show();
+    }
+    return count;
+  }
+
+  void OnAnswerChanged(int slot) override {
+    if (!settingAnswer_) TextExerciseWindow::OnAnswerChanged(slot);
+  }
+
+  bool CheckAnswer(int slot) override {
+    const OpenGapAnswer answer = JudgeOpenGap(Text1[slot]->text(), Options(slot));
+    if (answer.box != Text1[slot]->text()) {
+      settingAnswer_ = true;
+      Text1[slot]->setText(answer.box);
+      settingAnswer_ = false;
+    }
+    return answer.right;
+  }
+
+  void OnMarked(int slot, bool right) override {
+    if (right) WriteGap(slot, Text1[slot]->text());
+    TextExerciseWindow::OnMarked(slot, right);
+  }
+
+  void ShowAnswer(int slot) override {
+    settingAnswer_ = true;
+    Text1[slot]->setText(Options(slot)[1]);
+    settingAnswer_ = false;
+    LockSlot(slot);
+    WriteGap(slot, Options(slot)[1]);
+  }
+
+ private:
+  static const std::array<QString, 5>& Options(int slot) { return State().Exercise.OptionTable[slot + 1]; }
+
+  void WriteGap(int slot, const QString& word) {
+    if (FillGap(lines_, GapMarker::Word, slot + 1, word)) Text->SetText(ReadingText(lines_));
+  }
+
+  QStringList lines_;
+  bool settingAnswer_ = false;  // the window itself writes into a box
+};
+
+QUORVANE_REGISTER_WINDOW(Exercise22, "Exercise22");
