@@ -119,3 +119,9 @@ TEST_F(CourseCheck, FixMaxScoreWritesWhatTheFilesCanScore) {
 }
 
 }  // namespace
+
+TEST(BundledCourse, PassesTheFullCheck) {
+  TempProgramFolder folder;
+  folder.copyBundledCourse();
+  EXPECT_EQ(CheckCourse(folder.path(), false), QStringList());
+}

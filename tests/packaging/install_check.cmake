@@ -37,7 +37,7 @@ if(DESKTOP_FILE_VALIDATE)
 endif()
 
 # Through the link on the path, as a learner's menu entry starts it.
-execute_process(COMMAND ${prefix}/bin/quorvane-check --partial RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+execute_process(COMMAND ${prefix}/bin/quorvane-check RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the installed checker finds no sound course beside itself:\n${out}")
 endif()
