@@ -1,0 +1,65 @@
+// Exercise24: a text line by line in boxes; each line is corrected (or left as it is) and
+// checked with its own "OK". Lines are shown in file order; an empty line is left out and
+// not counted, so such a text can still be finished.
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "content/program_state.h"
+#include "exercises/framework/text_window.h"
+#include "exercises/reading/error_correction.h"
+#include "ui/look_widget.h"
+#include "ui/twips.h"
+
+using namespace ExerciseUi;
+
+namespace {
+constexpr int kLines = 20;
+// The story box in the grey area; strips of 405 twips one under another.
+constexpr int kStoryLeft = 2160, kStoryTop = 605, kStoryWidth = 9465, kStripHeight = 405;
+
+class Exercise24 : public TextExerciseWindow {
+ public:
+  explicit Exercise24(QWidget* parent) : TextExerciseWindow(parent, 24, kLines) {
+    QFrame* story = Box(Background, "StoryBox", Qt::white,
+                        TwipRect(kStoryLeft, kStoryTop, kStoryWidth, kLines * kStripHeight + 60));
+    for (int i = 0; i < kLines; ++i) {
+      QFrame* strip = Box(story, Numbered("QuestionBox", i), Qt::white,
+                          TwipRect(0, 30 + i * kStripHeight, kStoryWidth, kStripHeight));
+      QLineEdit* box = AddAnswerBox(i, strip, QRect(180, 15, 8175, 375));
+      box->setAlignment(Qt::AlignCenter);
+      AddOkButton(i, strip, QRect(8430, 15, 585, 375));
+      AddMark(i, strip, QRect(9045, 0, 405, 405));
+    }
+    PlaceResultPanels(5100, 4440);
+  }
+
+ protected:
+  int SetUpQuestions() override {
+    const int rows = State().Exercise.Header.ItemCount;
+    int lines = 0;
+    for (int i = 0; i < kLines; ++i) {
+      const QString& line = ItemText(i + 1, 1);
+      const bool shown = i < rows && !line.isEmpty();
+      Text1[i]->setText(line);
+      Text1[i]->setEnabled(shown);
+      ComOK[i]->setEnabled(shown);  // a right line is accepted as it stands
+      Text1[i]->parentWidget()->setVisible(shown);
+      if (shown)
+        ++lines;
+      else
+        Run.SetAside(i);
+    }
+    return lines;
+  }
+
+  bool CheckAnswer(int slot) override { return ErrorLineRight(Text1[slot]->text(), ItemText(slot + 1, 2)); }
+
+  void ShowAnswer(int slot) override {
+    Text1[slot]->setText(ItemText(slot + 1, 2));
+    TextExerciseWindow::ShowAnswer(slot);
+  }
+};
+}  // namespace
+
+QUORVANE_REGISTER_WINDOW(Exercise24, "Exercise24");
