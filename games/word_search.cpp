@@ -163,3 +163,38 @@ int HintCell(const Puzzle& puzzle) {
   if (cells.empty()) return -1;
   return cells[RandomInt(static_cast<int>(cells.size()))];
 }
+
+void GridCursor::Move(int dx, int dy, int columns, int rows) {
+  if (columns <= 0 || rows <= 0) return;
+  const int column = std::clamp(Cell % columns + dx, 0, columns - 1);
+  const int row = std::clamp(Cell / columns + dy, 0, rows - 1);
+  Cell = row * columns + column;
+}
+
+std::optional<std::pair<int, int>> GridCursor::Mark() {
+  if (FirstEnd < 0) {
+    FirstEnd = Cell;
+    return std::nullopt;
+  }
+  const std::pair<int, int> line{FirstEnd, Cell};
+  FirstEnd = -1;
+  return line;
+}
+
+namespace {
+QString CellPlace(int cell, int columns) {
+  return QStringLiteral("row %1, column %2").arg(cell / columns + 1).arg(cell % columns + 1);
+}
+}  // namespace
+
+QString GridCursorDescription(const Puzzle& puzzle, const GridCursor& cursor) {
+  const int cells = static_cast<int>(puzzle.Grid.size());
+  if (puzzle.Columns <= 0 || cursor.Cell < 0 || cursor.Cell >= cells) return QString();
+  QString text = QStringLiteral("Letter %1, %2")
+                     .arg(QChar(puzzle.Grid[cursor.Cell]), CellPlace(cursor.Cell, puzzle.Columns));
+  if (cursor.FirstEnd >= 0 && cursor.FirstEnd < cells)
+    text += QStringLiteral("; line begun at %1").arg(CellPlace(cursor.FirstEnd, puzzle.Columns));
+  const int left = puzzle.WordCount() - puzzle.FoundCount;
+  text += left == 1 ? QStringLiteral("; 1 word to find") : QStringLiteral("; %1 words to find").arg(left);
+  return text;
+}

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 // The word search without a window: drawing the words, placing them in the grid, and
@@ -90,6 +92,25 @@ int CellAt(QPoint twips, int columns, int rows);
 // Index of the word not yet found whose end cells the press and release hit, in either
 // order; -1 when none (or when both points are in one cell).
 int JudgeSelection(const Puzzle& puzzle, QPoint press, QPoint release);
+
+// Marking with the keyboard: a cursor walks the cells, and Space or Enter marks first one
+// end of a word and then the other, as a press and a release of the mouse do.
+struct GridCursor {
+  int Cell = 0;
+  int FirstEnd = -1;  // the cell marked first; -1 while no line is begun
+
+  void Reset() { *this = GridCursor{}; }
+  // One step in a direction (dx, dy of -1, 0 or 1); the cursor stops at the edges.
+  void Move(int dx, int dy, int columns, int rows);
+  // The first call fixes one end and returns nothing; the second returns the line from
+  // that end to the cursor, to be judged as a mouse line is, and begins afresh.
+  std::optional<std::pair<int, int>> Mark();
+  void Drop() { FirstEnd = -1; }  // Escape: the half-made line is forgotten
+};
+
+// What a screen reader tells of the keyboard's place in the grid: "Letter K, row 3,
+// column 5", the line begun, and the words still to find.
+QString GridCursorDescription(const Puzzle& puzzle, const GridCursor& cursor);
 
 // A start cell of a word not yet found, each such cell equally likely; -1 when all are found.
 int HintCell(const Puzzle& puzzle);

@@ -1,5 +1,6 @@
 #include "games/word_search_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -51,6 +52,8 @@ constexpr ListLayout kListLayouts[6] = {
 GridBox::GridBox(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Box"));
   setCursor(Qt::CrossCursor);
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(QStringLiteral("Letter grid"));
 }
 
 void GridBox::Clear() {
@@ -67,6 +70,36 @@ void GridBox::paintEvent(QPaintEvent*) {
   else p.drawImage(QPoint(0, 0), Image);
   p.setPen(QColor(0x80, 0x80, 0x80));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (!hasFocus() || CursorCell < 0) return;
+  // A cell is framed around its letter, which sits 30 twips above the cell's anchor.
+  auto letterCentre = [this](int cell) { return ToPixels(CellAnchor(cell, Columns) - QPoint(0, 30)); };
+  auto cellFrame = [&](int cell) {
+    const QPointF c = letterCentre(cell);
+    return QRectF(c.x() - 12, c.y() - 11, 24, 22);
+  };
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor blue(0x1E, 0x64, 0xC8);
+  if (FirstEnd >= 0) {
+    p.fillRect(cellFrame(FirstEnd), QColor(0xFF, 0xD8, 0x40, 110));
+    p.setPen(QPen(blue, 2, Qt::DashLine, Qt::RoundCap));
+    p.drawLine(letterCentre(FirstEnd), letterCentre(CursorCell));
+  }
+  p.setPen(QPen(blue, 2));
+  p.drawRect(cellFrame(CursorCell));
+}
+
+void GridBox::keyPressEvent(QKeyEvent* e) {
+  if (e->modifiers() & ~Qt::KeypadModifier || !OnKey || !OnKey(e->key())) QWidget::keyPressEvent(e);
+}
+
+void GridBox::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  update();
+}
+
+void GridBox::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  update();
 }
 
 void GridBox::mousePressEvent(QMouseEvent* e) {
@@ -91,8 +124,17 @@ WordSearchWindow::WordSearchWindow(QWidget* parent) : ChildWindow(parent) {
   Box = new GridBox(Background);
   placeWindow(Box, 3240, 1800, kBoxWidth, kBoxHeight);
   Box->setFont(GameFont(QStringLiteral("Verdana"), 14.25));
-  Box->OnPress = [this](QPoint at) { PressPoint = at; };
+  Box->OnPress = [this](QPoint at) {
+    PressPoint = at;
+    // The keyboard's cell follows the mouse, so the two ways of marking never disagree.
+    const int cell = CellAt(at, CurrentPuzzle.Columns, CurrentPuzzle.Rows);
+    if (!Playing || cell < 0) return;
+    Cursor.Cell = cell;
+    Cursor.Drop();
+    showCursor();
+  };
   Box->OnRelease = [this](QPoint at) { release(at); };
+  Box->OnKey = [this](int key) { return gridKey(key); };
 
   Picture1 = ColourBox(Box, QStringLiteral("Picture1"), House::kGrey);
   PlaceTwips(Picture1, (kBoxWidth - 3375) / 2, (kBoxHeight - 975) / 2, 3375, 975);
@@ -181,6 +223,7 @@ WordSearchWindow::WordSearchWindow(QWidget* parent) : ChildWindow(parent) {
     TimerEnd.setEnabled(false);
     Picture4->show();
     Picture4->raise();
+    Command5->setFocus();
   });
   connect(&TimerHint, &Timer::timeout, this, [this] {
     TimerHint.setEnabled(false);
@@ -332,6 +375,10 @@ void WordSearchWindow::startPlay() {
   fillList();
   CluesBox->show();
   Command3->setEnabled(false);
+  Cursor.Reset();
+  Box->Columns = CurrentPuzzle.Columns;
+  Box->setFocus();  // keyboard play starts at the top left letter
+  showCursor();
 }
 
 void WordSearchWindow::layOutList() {
@@ -380,6 +427,53 @@ void WordSearchWindow::release(QPoint at) {
     return;
   }
   foundWord(k);
+  showCursor();  // one word fewer to find
+}
+
+// Arrow keys walk the grid; Space or Enter marks one end of a word and then the other, and
+// the line is judged as a mouse line is; Escape drops a line begun.
+bool WordSearchWindow::gridKey(int key) {
+  if (!Playing) return false;
+  switch (key) {
+    case Qt::Key_Left: Cursor.Move(-1, 0, CurrentPuzzle.Columns, CurrentPuzzle.Rows); break;
+    case Qt::Key_Right: Cursor.Move(1, 0, CurrentPuzzle.Columns, CurrentPuzzle.Rows); break;
+    case Qt::Key_Up: Cursor.Move(0, -1, CurrentPuzzle.Columns, CurrentPuzzle.Rows); break;
+    case Qt::Key_Down: Cursor.Move(0, 1, CurrentPuzzle.Columns, CurrentPuzzle.Rows); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (const auto line = Cursor.Mark()) {
+        PressPoint = CellAnchor(line->first, CurrentPuzzle.Columns);
+        keyboardFind_ = true;
+        release(CellAnchor(line->second, CurrentPuzzle.Columns));
+        keyboardFind_ = keyboardFind_ && TimerStopFlash2.isEnabled();  // only a find blinks
+      }
+      break;
+    case Qt::Key_Escape:
+      if (Cursor.FirstEnd < 0) return false;
+      Cursor.Drop();
+      break;
+    default:
+      return false;
+  }
+  showCursor();
+  return true;
+}
+
+// During play the grid frames the keyboard's cell and tells a screen reader where it is;
+// after the last find only that all are found.
+void WordSearchWindow::showCursor() {
+  Box->CursorCell = Playing ? Cursor.Cell : -1;
+  Box->FirstEnd = Playing ? Cursor.FirstEnd : -1;
+  Box->update();
+  describeGrid(Playing ? GridCursorDescription(CurrentPuzzle, Cursor) : QStringLiteral("All words found"));
+}
+
+void WordSearchWindow::describeGrid(const QString& text) {
+  if (Box->accessibleDescription() == text) return;
+  Box->setAccessibleDescription(text);
+  QAccessibleEvent changed(Box, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void WordSearchWindow::foundWord(int k) {
@@ -456,11 +550,17 @@ void WordSearchWindow::stopFlashing() {
   if (CluesBox->isHidden()) Command3->setEnabled(true);
   fillList();
   Box->setEnabled(true);
+  if (keyboardFind_) Box->setFocus();
+  keyboardFind_ = false;
 }
 
 void WordSearchWindow::clearGrid() {
   snapshot_.reset();
   Box->Clear();
+  Cursor.Reset();
+  keyboardFind_ = false;
+  Box->CursorCell = Box->FirstEnd = -1;
+  describeGrid(QString());
 }
 
 void WordSearchWindow::stopTimers() {

@@ -12,19 +12,27 @@
 #include "ui/timer.h"
 
 // The grid: a picture that keeps what is drawn into it and reports presses and releases
-// in twips.
+// in twips, and keys. While it has the focus it frames the keyboard's cell and shows the
+// line begun from it; neither is drawn into the picture.
 class GridBox : public QWidget {
  public:
   explicit GridBox(QWidget* parent);
   QImage Image;
   std::function<void(QPoint)> OnPress;
   std::function<void(QPoint)> OnRelease;
+  std::function<bool(int key)> OnKey;  // true when the key was used
+  int CursorCell = -1;                 // -1: no cursor
+  int FirstEnd = -1;                   // -1: no line begun
+  int Columns = 20;
   void Clear();
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 };
 
 // The word search: 20 words of a topic hidden in a 20 x 20 grid, marked with the mouse.
@@ -73,6 +81,7 @@ class WordSearchWindow : public ChildWindow {
   bool Playing = false;
   QPoint PressPoint;
   QPoint ReleasePoint;
+  GridCursor Cursor;  // marking with the keyboard
   int FlashLabel = 0;
   int LineStep = 360;
   int ClueLabelHeight = 390;
@@ -97,6 +106,9 @@ class WordSearchWindow : public ChildWindow {
   void layOutList();
   void fillList();
   void release(QPoint at);
+  bool gridKey(int key);
+  void showCursor();
+  void describeGrid(const QString& text);
   void foundWord(int k);
   void drawLine(QPoint from, QPoint to);
   void restoreSnapshot();
@@ -107,4 +119,5 @@ class WordSearchWindow : public ChildWindow {
   void exit();
 
   std::optional<QImage> snapshot_;
+  bool keyboardFind_ = false;  // the grid takes the focus back once the entry has blinked
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "exercises/framework/exercise_run.h"
+
 TextPage PageForTitle(const QString& title) {
   if (title == QLatin1String("Listening")) return TextPage::Listening;
   if (title == QLatin1String("About Quorvane")) return TextPage::About;
@@ -77,6 +79,9 @@ const AboutText& AboutPage() {
        {"Face2.bmp", "correctly answered"},
        {"Face3.bmp", "incorrectly answered / click to see correct answer"},
        {"Face1.bmp", "correct answer shown on request or correctly answered but not at the first attempt"}},
+      QStringLiteral("Without a mouse: press %1 in an answer, or Tab to its symbol and press Space, to see the "
+                     "correct answer.")
+          .arg(kRevealKeyName),
       "Quorvane Version 1.0 (2020)",
       {"Quorvane is a program for learners of English: about 130 exercises in grammar, vocabulary, idioms, "
        "reading, use of English and writing, notes to read beside them, and two word games.",

@@ -38,6 +38,7 @@ struct AboutText {
   QStringList introLines;
   QString legendHeading;
   std::vector<LegendEntry> legend;
+  QString keyboardNote;  // how to see a correct answer without the mouse
   QString version;
   QStringList project;
 };

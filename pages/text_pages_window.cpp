@@ -194,7 +194,8 @@ void TextPagesWindow::BuildAbout() {
     AddLabel(Picture3, about.legend[i].text, Verdana(9.75), 1200, y + 60, width - 840);
     y += 540;
   }
-  y += 480;
+  y += 120;
+  y += AddLabel(Picture3, about.keyboardNote, Verdana(9.75), 600, y, width - 240)->height() * 15 + 360;
   y += AddLabel(Picture3, about.version, Verdana(9.75, true), 360, y, width)->height() * 15 + 180;
   for (const QString& line : about.project)
     y += AddLabel(Picture3, line, Verdana(9), 360, y, width)->height() * 15 + 90;

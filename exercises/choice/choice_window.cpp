@@ -2,6 +2,7 @@
 // or three option buttons and pressing its "OK". A page lies on two half-pages, Page1
 // over Page2, turned with ComLeft and ComRight.
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -32,6 +33,12 @@ class ChoiceWindow : public ExerciseWindow {
     const int optionsWidth = stacked ? 5400 : choices * kOptionWidth + 120;
     const int optionsHeight = stacked ? 2 * kOptionHeight + 90 : kOptionHeight + 120;
     const int pitch = (HalfPages::kHeight - 2 * kFrameMargin) / perHalf;
+
+    {
+      QPalette pal = HelpLabel->palette();  // greyed on the navy box when there is no help
+      pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x8C, 0x98, 0xBC));
+      HelpLabel->setPalette(pal);
+    }
 
     HalfPages* halves = AddHalfPages(perHalf);
     // Type 3 turns to a fresh second half: choices left there unconfirmed are dropped.
@@ -68,6 +75,8 @@ class ChoiceWindow : public ExerciseWindow {
                                 ? TwipRect(120, 45 + k * kOptionHeight, optionsWidth - 240, kOptionHeight)
                                 : TwipRect(120 + k * kOptionWidth, 60, kOptionWidth - 120, kOptionHeight));
         connect(option, &QRadioButton::clicked, this, [this, i] { Choose(i); });
+        option->installEventFilter(this);  // arrow keys choose, Enter confirms
+        option->setProperty("slot", i);
         Option[i][k] = option;
       }
       AddOkButton(
@@ -88,6 +97,40 @@ class ChoiceWindow : public ExerciseWindow {
 
   void StartRunExtras() override {
     if (Type == 8) PlaceInstruction();
+    // A Help box that would open nothing stays in its place, greyed.
+    const bool helps = OpensNotes(State().Exercise.Header.HelpKind);
+    HelpLabel->setEnabled(helps);
+    HelpLabel->setCursor(helps ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  }
+
+  // Every page starts at the first choice of its first question.
+  void AfterDrawPage() override {
+    if (QRadioButton* first = Option[0][0]; first->isEnabled()) first->setFocus();
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* option = qobject_cast<QRadioButton*>(watched);
+    if (option && event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const int slot = option->property("slot").toInt();
+      switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+          MoveChoice(slot, option, -1);
+          return true;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+          MoveChoice(slot, option, +1);
+          return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+          if (option->isChecked()) CheckSlot(slot);
+          return true;
+        default:
+          break;
+      }
+    }
+    return ExerciseWindow::eventFilter(watched, event);
   }
 
   void FillSlot(int slot, int item) override {
@@ -153,11 +196,27 @@ class ChoiceWindow : public ExerciseWindow {
     }
   }
 
-  // A click on an option button: the choice waits for its "OK".
-  void Choose(int slot) {
+  // A click on an option button: the choice waits for its "OK", which takes the focus. A
+  // choice made with the arrow keys leaves the focus on the options, so they go on choosing.
+  void Choose(int slot, bool focusOk = true) {
     if (!PageReady() || Run.IsFinished(slot)) return;
     ComOK[slot]->setEnabled(true);
-    ComOK[slot]->setFocus();
+    if (focusOk) ComOK[slot]->setFocus();
+  }
+
+  // As radio buttons do: the next shown choice of the slot, round from the last to the
+  // first, is selected and takes the focus.
+  void MoveChoice(int slot, QRadioButton* from, int step) {
+    std::vector<QRadioButton*> shown;
+    for (QRadioButton* option : Option[slot])
+      if (option && option->isVisibleTo(Picture2[slot]) && option->isEnabled()) shown.push_back(option);
+    const auto at = std::find(shown.begin(), shown.end(), from);
+    if (shown.empty() || at == shown.end()) return;
+    const int n = static_cast<int>(shown.size());
+    QRadioButton* next = shown[(static_cast<int>(at - shown.begin()) + step + n) % n];
+    next->setChecked(true);
+    next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    Choose(slot, false);
   }
 
   void Complete(int slot, bool revealed) {

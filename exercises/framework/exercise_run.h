@@ -46,6 +46,10 @@ int PageSizeOf(int exerciseType);
 inline const QString kNewMark = QStringLiteral("QuestionMark.bmp");
 QString MarkPicture(int slotState);  // "Face2.bmp" for SlotRight, ...
 
+// The key that does what a click on a mark does, from the slot's controls (Space or Enter
+// on the mark itself); the About page names it too.
+inline const QString kRevealKeyName = QStringLiteral("F2");
+
 enum class DrawOrder { Random, FileOrder };
 
 // What a finished page shows: the final box after the last page, the page box otherwise.

@@ -129,6 +129,7 @@ void ExerciseWindow::DrawPage() {
     return;
   }
   if (Halves) Halves->Reset(Run.PageCount);
+  PlaceMarksInTabOrder();
   AfterDrawPage();
 }
 

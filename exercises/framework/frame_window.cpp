@@ -1,15 +1,19 @@
 #include "exercises/framework/frame_window.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFrame>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
 #include "content/program_state.h"
 #include "exercises/framework/answer_check.h"
+#include "exercises/framework/exercise_run.h"
 #include "ui/frame_widget.h"
 #include "ui/result_panel_widget.h"
 #include "ui/twips.h"
@@ -68,6 +72,39 @@ QPixmap MarkPixmap(const QString& picture) {
 }
 
 constexpr int kPanelButtonWidth = 1215, kPanelButtonHeight = 495;
+
+// What a screen reader says for a mark, by its picture.
+QString MarkName(const QString& picture) {
+  if (picture == MarkPicture(SlotRight)) return QStringLiteral("right first time");
+  if (picture == MarkPicture(SlotWrong)) return QStringLiteral("wrong");
+  if (picture == MarkPicture(SlotDone)) return QStringLiteral("done");
+  return QStringLiteral("not answered");
+}
+
+// A new or wrongly answered slot can still be shown its answer.
+bool MarkRevealable(const QString& picture) {
+  return picture != MarkPicture(SlotRight) && picture != MarkPicture(SlotDone);
+}
+
+// The mark tells its state and, while the answer can be shown, how.
+void DescribeMark(QLabel* mark, int slot, const QString& picture) {
+  const bool open = MarkRevealable(picture);
+  const QString question = QStringLiteral("Question %1").arg(slot + 1);
+  const QString name = MarkName(picture);
+  const bool renamed = mark->accessibleName() != name;
+  mark->setAccessibleName(name);
+  mark->setAccessibleDescription(
+      open ? QStringLiteral("%1: press Space to see the correct answer (or %2 in the answer)").arg(question, kRevealKeyName)
+           : question);
+  mark->setToolTip(open ? QStringLiteral("Click to see the correct answer (keyboard: %1 in the answer, or Space on "
+                                         "this mark)")
+                              .arg(kRevealKeyName)
+                        : QString());
+  // Screen readers hear of the new state although the focus stays elsewhere.
+  if (!renamed) return;
+  QAccessibleEvent changed(mark, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
+}
 }  // namespace
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
@@ -77,6 +114,23 @@ ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (event->modifiers() == Qt::NoModifier && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    emit clicked();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter p(this);
+  p.setPen(QPen(QColor(0x1E, 0x64, 0xC8), 2));
+  p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 ExerciseFrame::ExerciseFrame(QWidget* parent, int slotCount) : ChildWindow(parent) {
@@ -142,7 +196,8 @@ ClickLabel* ExerciseFrame::AddMark(int slot, QWidget* parent, QRect twips) {
   mark->setObjectName(Numbered("IconBox", slot));
   mark->setAlignment(Qt::AlignCenter);
   mark->setGeometry(TwipRect(twips.x(), twips.y(), twips.width(), twips.height()));
-  mark->setAccessibleName(QStringLiteral("Mark %1").arg(slot + 1));
+  mark->setFocusPolicy(Qt::TabFocus);  // a click reveals without taking the focus from the answer
+  DescribeMark(mark, slot, kNewMark);
   connect(mark, &ClickLabel::clicked, this, [this, slot] { RevealAnswer(slot); });
   IconBox[slot] = mark;
   return mark;
@@ -224,6 +279,44 @@ bool ExerciseFrame::eventFilter(QObject* watched, QEvent* event) {
   return ChildWindow::eventFilter(watched, event);
 }
 
+// F2 is free in every answer box and button, and typing never makes it.
+void ExerciseFrame::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+    const int slot = SlotOf(QApplication::focusWidget());
+    if (slot >= 0) RevealAnswer(slot);
+    return;
+  }
+  ChildWindow::keyPressEvent(event);
+}
+
+int ExerciseFrame::SlotOf(const QWidget* control) const {
+  for (const QWidget* w = control; w && w != this; w = w->parentWidget()) {
+    int slot = -1, shown = 0;
+    bool holdsMarks = false;
+    for (int i = 0; i < static_cast<int>(IconBox.size()); ++i) {
+      QWidget* mark = IconBox[i];
+      if (!mark || (mark != w && !w->isAncestorOf(mark))) continue;
+      holdsMarks = true;
+      if (!mark->isVisibleTo(this)) continue;
+      slot = i;
+      ++shown;
+    }
+    if (holdsMarks) return shown == 1 ? slot : -1;
+  }
+  return -1;
+}
+
+void ExerciseFrame::PlaceMarksInTabOrder() {
+  for (int i = 0; i < static_cast<int>(IconBox.size()); ++i) {
+    if (!IconBox[i]) continue;
+    QWidget* last = ComOK[i];
+    if (!last)
+      for (const auto& [boxSlot, box] : wired_)
+        if (boxSlot == i) last = box;
+    if (last) setTabOrder(last, IconBox[i]);
+  }
+}
+
 bool ExerciseFrame::AnswerGiven(int slot) const {
   return !Text1[slot] || !Text1[slot]->text().isEmpty();
 }
@@ -292,8 +385,11 @@ void ExerciseFrame::PrepareNotes(int helpKind, ChildWindow* page) {
 
 void ExerciseFrame::SetMark(int slot, const QString& picture) {
   if (slot < 0 || slot >= static_cast<int>(marks_.size())) return;
+  const bool changed = marks_[slot] != picture;
   marks_[slot] = picture;
-  if (IconBox[slot]) IconBox[slot]->setPixmap(MarkPixmap(picture));
+  if (!IconBox[slot]) return;
+  IconBox[slot]->setPixmap(MarkPixmap(picture));
+  if (changed) DescribeMark(IconBox[slot], slot, picture);
 }
 
 QString ExerciseFrame::MarkOf(int slot) const {

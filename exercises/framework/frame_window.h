@@ -45,7 +45,8 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
 QString Numbered(const char* control, int i);  // "QuestionBox_3": control arrays by index
 }  // namespace ExerciseUi
 
-// A label that reports a click (the marks and the Help link).
+// A label that reports a click (the marks and the Help link). Given a focus policy it is
+// pressed with Space or Enter as a button is, and shows a frame while it has the focus.
 class ClickLabel : public QLabel {
   Q_OBJECT
  public:
@@ -56,6 +57,8 @@ class ClickLabel : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // A light cyan result panel: two centred lines over one button (centred) or two (left and
@@ -97,7 +100,7 @@ class ExerciseFrame : public ChildWindow {
 
   void CheckSlot(int slot);  // "OK" of a slot, or Enter in its box
   virtual void MarkAnswer(int slot, bool right) = 0;
-  virtual void RevealAnswer(int slot) = 0;  // a click on the slot's mark
+  virtual void RevealAnswer(int slot) = 0;  // a click on the slot's mark, or the reveal key
   void MoveToNextOpenSlot(int slot);
   void FinishExercise();  // stores the score when someone is logged in, closes
   void OpenNotes();
@@ -109,6 +112,14 @@ class ExerciseFrame : public ChildWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;  // the reveal key
+
+  // The slot a control belongs to: that of the one mark shown in the smallest box around
+  // it (its strip or frame); -1 for a control of no single slot.
+  int SlotOf(const QWidget* control) const;
+  // Tab reaches each mark right after its slot's last control ("OK", else its last answer
+  // box); run once the slots are set up, as an engine may have reordered them.
+  void PlaceMarksInTabOrder();
 
   // The start of every run: Timer1 off, the title kept for the run (opening a top-level
   // menu renames CurrentTitle while the exercise stays on screen), the result panels

@@ -53,6 +53,7 @@ void TextExerciseWindow::SetUpText() {
   for (int i = 0; i < static_cast<int>(IconBox.size()); ++i) SetMark(i, kNewMark);
   Run.Start(static_cast<int>(IconBox.size()), 0);
   Run.QuestionCount = SetUpQuestions();
+  PlaceMarksInTabOrder();
   SetReady(true);
   AfterSetUp();
 }

@@ -176,7 +176,7 @@ class ChoiceWindowTest : public QObject, ExerciseWindowHarness {
     open("Singular or Plural ?", "Exercise3", kSingularOrPlural);
     QCOMPARE(text("Label3"), QString("Grammar: Singular or Plural ? (1 to 7 of 7)"));
     QCOMPARE(text("Label5"), QString("0 / 7"));
-    QVERIFY(control<QWidget>("Picture1")->isVisible());
+    QVERIFY(control<QWidget>("Picture1")->isVisible() && control<QWidget>("HelpLabel")->isEnabled());
     QVERIFY(page(1)->isVisible() && !page(2)->isVisible());
     for (int i = 0; i < 10; ++i) {
       QCOMPARE(frame(i)->parentWidget(), page(i < 5 ? 1 : 2));
@@ -374,6 +374,44 @@ class ChoiceWindowTest : public QObject, ExerciseWindowHarness {
     press(comRight());
     clickMark(6);
     QCOMPARE(text("FinalScoreLine"), QString("You scored 0 out of 7"));
+    press(control<QPushButton>("Command2"));
+  }
+
+  // The keyboard alone: arrow keys choose as radio buttons do, Enter confirms, F2 reveals,
+  // and every page starts at the first choice of its first question.
+  void keyboardChoosesAndConfirms() {
+    open("Simple or Continuous", "Exercise8", kSimpleOrContinuous);
+    // No notes for this exercise: the Help box stays, greyed.
+    QVERIFY(control<QWidget>("Picture1")->isVisible() && !control<QWidget>("HelpLabel")->isEnabled());
+    QCOMPARE(focus(), option(0, 1));
+
+    for (int i : {0, 1}) {
+      const int choices = itemOf(i).wrong.size() + 1;
+      option(i, 1)->setFocus();
+      QTest::keyClick(option(i, 1), Qt::Key_Left);  // round to the last choice
+      QCOMPARE(checked(i), choices);
+      QCOMPARE(focus(), option(i, choices));
+      QVERIFY(ok(i)->isEnabled());
+      for (int k = 0; k < choices; ++k) QTest::keyClick(focus(), Qt::Key_Right);
+      QCOMPARE(checked(i), choices);
+      while (checked(i) != rightButton(i)) QTest::keyClick(focus(), Qt::Key_Down);
+      QTest::keyClick(focus(), Qt::Key_Return);
+      QCOMPARE(mark(i), QString("Face2.bmp"));
+    }
+
+    option(2, 1)->setFocus();
+    QTest::keyClick(option(2, 1), Qt::Key_F2);
+    QCOMPARE(mark(2), QString("Face1.bmp"));
+    QCOMPARE(checked(2), rightButton(2));
+
+    for (int i = 3; i < 6; ++i) clickMark(i);
+    press(comRight());
+    for (int i = 6; i < 12; ++i) clickMark(i);
+    press(control<QPushButton>("Command1"));
+    RunTimersUntilIdle();
+    QCOMPARE(focus(), option(0, 1));
+    QVERIFY(!checked(0));
+    clickMark(0);
     press(control<QPushButton>("Command2"));
   }
 };

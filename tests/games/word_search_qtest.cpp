@@ -33,6 +33,8 @@ class WordSearchWindowTest : public QObject {
     menu->LoadMainWindow();
     game = qobject_cast<WordSearchWindow*>(FindChildWindow("WordSearch"));
     QVERIFY(game);
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
   }
   void cleanupTestCase() { delete menu; }
 
@@ -117,6 +119,47 @@ class WordSearchWindowTest : public QObject {
     QVERIFY(MenuEnabled("MenuPractice_3"));
   }
 
+  // Arrow keys walk the grid, Space or Enter marks each end, Escape drops a line begun.
+  void playsAPuzzleByKeyboard() {
+    openAndChoose(8);
+    startAndMake();
+    const Puzzle& puzzle = game->CurrentPuzzle;
+    QCOMPARE(QApplication::focusWidget(), game->Box);
+    QCOMPARE(game->Box->accessibleDescription(),
+             QStringLiteral("Letter %1, row 1, column 1; 20 words to find").arg(QChar(puzzle.Grid[0])));
+
+    const PuzzleWord& first = puzzle.Words[0];
+    walkTo(first.StartCell);
+    QCOMPARE(game->Box->CursorCell, first.StartCell);
+    key(Qt::Key_Space);
+    key(Qt::Key_Escape);
+    QCOMPARE(game->Box->FirstEnd, -1);
+    walkTo(first.EndCell);
+    key(Qt::Key_Space);  // begins a new line here: the dropped end is gone
+    QVERIFY(!first.Found);
+    QVERIFY(game->Box->accessibleDescription().contains("line begun"));
+    key(Qt::Key_Escape);
+
+    for (int k = 0; k < puzzle.WordCount(); ++k) {
+      const PuzzleWord& w = puzzle.Words[k];
+      walkTo(k % 2 ? w.EndCell : w.StartCell);
+      key(Qt::Key_Return);
+      walkTo(k % 2 ? w.StartCell : w.EndCell);
+      key(Qt::Key_Space);
+      QVERIFY2(w.Found, qPrintable(w.Clue));
+      if (k + 1 == puzzle.WordCount()) break;
+      QVERIFY(game->Box->accessibleDescription().endsWith(
+          QStringLiteral("; %1 word%2 to find").arg(19 - k).arg(k == 18 ? "" : "s")));
+      AdvanceTimers(2000);  // the entry blinks, then the grid has the focus again
+      QCOMPARE(QApplication::focusWidget(), game->Box);
+    }
+    QCOMPARE(game->Box->accessibleDescription(), QString("All words found"));
+    AdvanceTimers(2000);
+    QCOMPARE(QApplication::focusWidget(), game->Command5);
+    QTest::keyClick(game->Command5, Qt::Key_Space);
+    QVERIFY(game->Picture4->isHidden());
+  }
+
   void stopBreaksOffTheMaking() {
     openAndChoose(8);
     QTest::mouseClick(game->Command1, Qt::LeftButton);
@@ -158,6 +201,14 @@ class WordSearchWindowTest : public QObject {
     for (int ms = 0; ms < 5000 && !game->CluesBox->isVisible(); ++ms) AdvanceTimers(1);
     QVERIFY(game->Playing && game->CluesBox->isVisible());
     QVERIFY(game->Picture1->isHidden());
+  }
+
+  void key(Qt::Key k) { QTest::keyClick(game->Box, k); }
+  void walkTo(int cell) {
+    while (game->Cursor.Cell % 20 < cell % 20) key(Qt::Key_Right);
+    while (game->Cursor.Cell % 20 > cell % 20) key(Qt::Key_Left);
+    while (game->Cursor.Cell / 20 < cell / 20) key(Qt::Key_Down);
+    while (game->Cursor.Cell / 20 > cell / 20) key(Qt::Key_Up);
   }
 
   void select(int fromCell, int toCell) {

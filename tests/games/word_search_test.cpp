@@ -193,4 +193,35 @@ TEST(Hint, PointsAtTheStartOfEveryWordNotFoundYet) {
   for (PuzzleWord& w : p.Words) w.Found = true;
   EXPECT_EQ(HintCell(p), -1);
 }
+
+TEST(GridCursor, WalksWithinTheGridAndMarksBothEnds) {
+  GridCursor cursor;
+  cursor.Move(-1, -1, 20, 20);  // the corner stops it
+  EXPECT_EQ(cursor.Cell, 0);
+  for (int i = 0; i < 25; ++i) cursor.Move(1, 1, 20, 20);
+  EXPECT_EQ(cursor.Cell, 399);
+  cursor.Move(0, -1, 20, 20);
+  EXPECT_EQ(cursor.Cell, 379);
+
+  EXPECT_FALSE(cursor.Mark());
+  EXPECT_EQ(cursor.FirstEnd, 379);
+  cursor.Drop();
+  EXPECT_FALSE(cursor.Mark());  // after Escape the next mark begins a new line
+  cursor.Move(-1, 0, 20, 20);
+  EXPECT_EQ(cursor.Mark(), std::make_pair(379, 378));
+  EXPECT_EQ(cursor.FirstEnd, -1);
+}
+
+TEST(GridCursor, TellsTheLetterItsPlaceAndTheWordsLeft) {
+  Puzzle p = SmallPuzzle();
+  p.Grid[2 * 20 + 3] = u'O';
+  GridCursor cursor;
+  cursor.Cell = 2 * 20 + 3;
+  EXPECT_EQ(GridCursorDescription(p, cursor), "Letter O, row 3, column 4; 2 words to find");
+  cursor.Mark();
+  cursor.Move(1, 0, 20, 20);
+  p.Words[1].Found = true;
+  p.FoundCount = 1;
+  EXPECT_EQ(GridCursorDescription(p, cursor), "Letter Q, row 3, column 5; line begun at row 3, column 4; 1 word to find");
+}
 }  // namespace

@@ -122,6 +122,8 @@ class TextPagesTest : public QObject {
     QVERIFY(Shown(w->Picture3));
     QVERIFY(!Shown(w->VScroll1) && !Shown(w->Picture2));
     for (QLabel* icon : w->IconBox) QVERIFY(!icon->pixmap().isNull());
+    const QList<QLabel*> lines = w->Picture3->findChildren<QLabel*>();
+    QVERIFY(std::any_of(lines.begin(), lines.end(), [](QLabel* l) { return l->text().contains("press F2"); }));
     Key(Qt::Key_End);  // no key is handled here
     QVERIFY(w->isVisible());
     w->Close();
