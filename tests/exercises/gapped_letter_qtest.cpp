@@ -27,13 +27,8 @@ class GappedLetterWindowTest : public QObject, ExerciseWindowHarness {
   QWidget* panel(const char* name) { return control<QWidget>(name); }
   TileTray* tray() { return frameWindow()->findChild<TileTray*>(); }
 
-  // Press on the tile's word, move over `over` at `at`, release there.
   void drag(int w, QWidget* over, QPoint at) {
-    QLabel* word = tile(w)->Label6;
-    QTest::mousePress(word, Qt::LeftButton, {}, word->rect().center());
-    const QPoint p = word->mapFromGlobal(over->mapToGlobal(at));
-    QTest::mouseMove(word, p);
-    QTest::mouseRelease(word, Qt::LeftButton, {}, p);
+    dragWord(tile(w)->Label6, over, at);
   }
   void dragTo(int w, int k) { drag(w, dots(k), dots(k)->rect().center()); }
 
