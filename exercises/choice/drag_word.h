@@ -32,7 +32,6 @@ bool DragWordOpensNotes(int type, int helpKind);
 // blocks it until it is dragged away.
 bool TakesDrop(const TileBoard& board, const ExerciseRun& run, int q);
 
-enum class DropOutcome { Refused, Right, Wrong };
 // Tile k dropped on question q: refused where no drop is taken; otherwise the tile lies on q
 // (freeing the question it lay on), and on its own question it stays there for good. The
 // marking is the run's.

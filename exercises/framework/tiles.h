@@ -10,6 +10,9 @@
 // tile carrying the target's word fits, so two gaps with the same word take either tile).
 enum class TileFit { BySlot, ByText };
 
+// What a tile dropped on a target comes to: not taken, right, or wrong.
+enum class DropOutcome { Refused, Right, Wrong };
+
 class TileBoard {
  public:
   // A fresh set of tileCount tiles over targetCount targets, every tile at home and

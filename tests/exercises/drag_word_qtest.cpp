@@ -23,13 +23,8 @@ class DragWordWindowTest : public QObject, ExerciseWindowHarness {
   QWidget* panel(const char* name) { return control<QWidget>(name); }
   int pageCount() { return window()->Run.PageCount; }
 
-  // Press on the tile's word, move over `over` at `at`, release there.
   void drag(int k, QWidget* over, QPoint at) {
-    QLabel* word = tile(k)->Label6;
-    QTest::mousePress(word, Qt::LeftButton, {}, word->rect().center());
-    const QPoint p = word->mapFromGlobal(over->mapToGlobal(at));
-    QTest::mouseMove(word, p);
-    QTest::mouseRelease(word, Qt::LeftButton, {}, p);
+    dragWord(tile(k)->Label6, over, at);
   }
   void dragTo(int k, int q) { drag(k, dropPlace(q), dropPlace(q)->rect().center()); }
   void dragHome(int k) { drag(k, background(), QPoint(4, 4)); }

@@ -62,6 +62,14 @@ class ExerciseWindowHarness {
   void enter(QLineEdit* b) { QTest::keyClick(b, Qt::Key_Return); }
   void enter(int i) { enter(box(i)); }
   void clickMark(int i) { QTest::mouseClick(control<QWidget>(QStringLiteral("IconBox_%1").arg(i)), Qt::LeftButton); }
+  // A tile dragged as a learner drags it: a press on its word, a move over `over` to `at`,
+  // the release there.
+  static void dragWord(QLabel* word, QWidget* over, QPoint at) {
+    QTest::mousePress(word, Qt::LeftButton, {}, word->rect().center());
+    const QPoint p = word->mapFromGlobal(over->mapToGlobal(at));
+    QTest::mouseMove(word, p);
+    QTest::mouseRelease(word, Qt::LeftButton, {}, p);
+  }
   // Column c of the item shown in a slot.
   QString column(int slot, int c) { return State().Exercise.Item(window()->Run.SlotItem[slot], c); }
 

@@ -1,6 +1,9 @@
+#include "exercises/choice/gapped_letter.h"
+
 #include <gtest/gtest.h>
 
-#include "exercises/choice/gapped_letter.h"
+#include "content/program_state.h"
+#include "exercises/framework/exercise_run.h"
 
 namespace {
 
@@ -37,7 +40,8 @@ TEST(GappedLetter, WholeLines) {
     const char* whole;
   } cases[] = {
       {{"Thank you for your", "letter", "of 5 May."}, "Thank you for your letter of 5 May."},
-      {{"Thank you for your", "letter", ", which arrived today"}, "Thank you for your letter, which arrived today"},
+      {{"Thank you for your", "letter", ", which arrived today"},
+       "Thank you for your letter, which arrived today"},
       {{"What a", "surprise", "!"}, "What a surprise!"},
       {{"Could you", "help", "?"}, "Could you help?"},
       {{"nothing could be", "done", ". As we"}, "nothing could be done. As we"},
@@ -56,7 +60,7 @@ TEST(GappedLetter, DotsAndTheTextAfterThem) {
     int dots, after;
   } cases[] = {
       {{"Thank you", "for", "your letter."}, 120 + 900 + 60, 120 + 900 + 60 + 845 + 60},
-      {{"", "per", "night"}, 90, 90 + 845 + 60},       // the gap begins the line
+      {{"", "per", "night"}, 90, 90 + 845 + 60},        // the gap begins the line
       {{"What a", "surprise", "!"}, 1080, 1080 + 845},  // "!" and "?" stand closer
       {{"Is it", "true", "?"}, 1080, 1080 + 845},
       {{"Yours", "faithfully", ","}, 1080, 1080 + 845 + 60},
@@ -69,20 +73,82 @@ TEST(GappedLetter, DotsAndTheTextAfterThem) {
   }
 }
 
-TEST(GappedLetter, ARevealUsesUpOneTileOfItsWord) {
-  const Letter letter = ReadLetter(LetterFile({
+// A letter in play without a window: the board, the run and the letter, with the window's
+// order of steps (the run marks after the board has judged).
+struct LetterPlay {
+  Letter letter;
+  TileBoard board;
+  TextRun run;
+  explicit LetterPlay(const ExerciseFile& ex) : letter(ReadLetter(ex)) {
+    DealLetterTiles(board, letter);
+    run.Start(kLetterLines, letter.GapCount());
+    for (int k = 0; k < kLetterLines; ++k)
+      if (!letter.IsGap(k)) run.SetAside(k);
+  }
+  DropOutcome drop(int w, int line) {
+    const DropOutcome o = DropOnGap(board, run, letter, w, line);
+    if (o != DropOutcome::Refused) run.Mark(line, o == DropOutcome::Right);
+    return o;
+  }
+  int reveal(int line) {
+    if (!run.Reveal(line)) return -2;  // finished already: the board is not asked
+    return RevealGapTile(board, letter, line);
+  }
+};
+
+ExerciseFile TwoAts() {
+  return LetterFile({
+      {"Dear Jo,", "", ""},
       {"free", "at", "last."},
       {"meet you", "at", "the station"},
       {"Thanks", "for", "writing"},
-  }));
-  std::vector<bool> used(3, false);
-  EXPECT_EQ(TileForReveal(letter, 1, used), 1);  // its own tile first
-  used[1] = true;                                // tile 1 filled line 0
-  EXPECT_EQ(TileForReveal(letter, 1, used), 0);  // then the other "at"
-  used[0] = true;
-  EXPECT_EQ(TileForReveal(letter, 1, used), -1);
-  EXPECT_EQ(TileForReveal(letter, 2, used), 2);
-  EXPECT_EQ(TileForReveal(letter, 5, used), -1);  // no such line
+  });
+}
+
+TEST(GappedLetter, TwoGapsWithOneWordTakeEitherTile) {
+  LetterPlay p(TwoAts());
+  EXPECT_TRUE(p.board.Fits(0, 2) && p.board.Fits(1, 1) && !p.board.Fits(2, 1));
+  EXPECT_EQ(p.drop(1, 1), DropOutcome::Right);  // the second "at" on the first gap
+  EXPECT_EQ(p.run.SlotState[1], SlotRight);
+  EXPECT_TRUE(p.board.Locked(1));
+  EXPECT_EQ(p.drop(1, 2), DropOutcome::Refused) << "a used-up tile";
+  EXPECT_EQ(p.drop(0, 2), DropOutcome::Right);
+  EXPECT_EQ(p.drop(2, 3), DropOutcome::Right);
+  EXPECT_TRUE(p.run.AllAnswered());
+  EXPECT_EQ(State().PageScore, 3);
+}
+
+TEST(GappedLetter, AWrongTileStaysAndTheRightOneThenScoresNothing) {
+  LetterPlay p(TwoAts());
+  EXPECT_EQ(p.drop(2, 1), DropOutcome::Wrong);
+  EXPECT_EQ(p.run.SlotState[1], SlotWrong);
+  EXPECT_FALSE(p.board.Locked(2));
+  EXPECT_EQ(p.board.Place(2), -1);  // still in its cell
+  EXPECT_EQ(p.drop(2, 1), DropOutcome::Wrong) << "wrong tries are not limited";
+  EXPECT_EQ(p.drop(0, 1), DropOutcome::Right);
+  EXPECT_EQ(p.run.SlotState[1], SlotDone);
+  EXPECT_EQ(State().PageScore, 0);
+  EXPECT_EQ(p.drop(1, 1), DropOutcome::Refused) << "a finished gap";
+  EXPECT_EQ(p.drop(1, 0), DropOutcome::Refused) << "a line without a gap";
+  EXPECT_EQ(p.drop(1, 14), DropOutcome::Refused) << "a line the letter does not have";
+  EXPECT_EQ(p.drop(7, 2), DropOutcome::Refused) << "no such tile";
+}
+
+TEST(GappedLetter, ARevealUsesUpOneTileOfItsWord) {
+  LetterPlay p(TwoAts());
+  EXPECT_EQ(p.reveal(2), 1);  // its own tile first
+  EXPECT_FALSE(p.board.Locked(0));
+  EXPECT_EQ(p.drop(0, 1), DropOutcome::Right) << "the other gap with that word can still be filled";
+  EXPECT_EQ(p.reveal(2), -2);
+
+  LetterPlay q(TwoAts());
+  ASSERT_EQ(q.drop(0, 2), DropOutcome::Right);  // the first "at" filled the second gap
+  EXPECT_EQ(TileForReveal(q.letter, 1, q.board), 1);
+  EXPECT_EQ(q.reveal(1), 1);  // the other "at"
+  EXPECT_EQ(q.reveal(3), 2);
+  EXPECT_TRUE(q.run.AllAnswered());
+  EXPECT_EQ(TileForReveal(q.letter, 0, q.board), -1);  // no gap
+  EXPECT_EQ(TileForReveal(q.letter, 1, q.board), -1);  // none left
 }
 
 TEST(GappedLetter, OnlyFifteenLinesAndTwelveTilesReachTheWindow) {
