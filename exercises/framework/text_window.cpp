@@ -53,6 +53,7 @@ void TextExerciseWindow::SetUpText() {
   for (int i = 0; i < static_cast<int>(IconBox.size()); ++i) SetMark(i, kNewMark);
   Run.Start(static_cast<int>(IconBox.size()), 0);
   Run.QuestionCount = SetUpQuestions();
+  NameSlots();
   SetReady(true);
   AfterSetUp();
 }
@@ -61,6 +62,7 @@ void TextExerciseWindow::MarkAnswer(int slot, bool right) {
   if (!PageReady() || !Run.Mark(slot, right)) return;
   SetMark(slot, MarkPicture(Run.SlotState[slot]));
   OnMarked(slot, right);
+  NameSlots();  // a gap written into the text changes what stands around the others
   AfterMark(slot);
 }
 
@@ -68,6 +70,7 @@ void TextExerciseWindow::RevealAnswer(int slot) {
   if (!PageReady() || !Run.Reveal(slot)) return;
   SetMark(slot, MarkPicture(SlotDone));
   ShowAnswer(slot);
+  NameSlots();
   AfterMark(slot);
 }
 
