@@ -47,7 +47,7 @@ void Describe(QWidget* control, const QString& description) {
 void SetLabelText(QLabel* label, const QString& text) {
   if (!label || label->text() == text) return;
   label->setText(text);  // sends NameChanged while the label has no name of its own
-  Told(label, label->accessibleName().isEmpty() ? QAccessible::NameChanged : QAccessible::ValueChanged);
+  if (label->accessibleName().isEmpty()) Told(label, QAccessible::NameChanged);
 }
 
 QString Speakable(const QString& text) {
