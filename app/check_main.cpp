@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     } else if (arg == "-h" || arg == "--help") {
       std::printf("usage: quorvane-check [--partial] [--fix-maxscore] [PROGRAM_FOLDER]\n"
                   "Checks the course in PROGRAM_FOLDER (default: the folder of this tool).\n"
-                  "--partial       leaves out files that do not exist yet.\n"
+                  "--partial       leaves out files that do not exist yet (not ones that\n"
+                  "                cannot be read).\n"
                   "--fix-maxscore  first sets each MaxScore in \"Exercise List.txt\" to what its\n"
                   "                exercise file can score.\n");
       return 0;

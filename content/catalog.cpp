@@ -40,6 +40,7 @@ ExerciseCatalog ReadCatalogFile(const QString& path) {
       const int place = static_cast<int>(cat.rows.size()) + 1;
       row.CatalogNumber = in.readInt();
       const int line = in.line();
+      row.Line = line;
       row.CatalogTitle = in.readText();
       row.MaxScore = in.readInt();
       // Scores are kept under the number but shown beside the row's place, so a number out

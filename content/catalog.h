@@ -9,6 +9,7 @@ struct CatalogRow {
   int CatalogNumber = 0;
   QString CatalogTitle;
   int MaxScore = 0;
+  int Line = 0;  // where the row begins in the file
 };
 
 // The rows of "Exercise List.txt", index 0 = catalogue row 1.

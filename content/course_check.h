@@ -4,8 +4,9 @@
 
 
 // Checks the course below programFolder and returns one line per problem,
-// "file:line: message" (paths relative to the folder). With partial, files that do not
-// exist yet are passed over.
+// "file:line: message" (paths relative to the folder), or "file: message" for a problem of
+// the whole file (missing, unreadable, a broken picture). With partial, files that do not
+// exist yet are passed over; one that is there but cannot be read never is.
 QStringList CheckCourse(const QString& programFolder, bool partial);
 
 // What an exercise file can score at most, as the catalogue's MaxScore must say.

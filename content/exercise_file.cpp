@@ -35,47 +35,60 @@ Layout LayoutOf(int type) {
   }
 }
 
-void ReadRow(FieldReader& in, ExerciseFile& ex, int row, int fields) {
-  for (int c = 1; c <= fields; ++c) ex.Item(row, c) = in.readText();
+// A field and the line it began on.
+QString ReadText(FieldReader& in, int& line) {
+  QString text = in.readText();
+  line = in.line();
+  return text;
 }
 
-void ReadBody(FieldReader& in, ExerciseFile& ex, const QString& title) {
+int ReadInt(FieldReader& in, int& line, int min = -32768, int max = 32767) {
+  const int value = in.readInt(min, max);
+  line = in.line();
+  return value;
+}
+
+void ReadRow(FieldReader& in, ExerciseFile& ex, ExerciseLines& lines, int row, int fields) {
+  for (int c = 1; c <= fields; ++c) ex.Item(row, c) = ReadText(in, lines.Item[row][c]);
+}
+
+void ReadBody(FieldReader& in, ExerciseFile& ex, ExerciseLines& lines, const QString& title) {
   const int type = ex.Header.ExerciseType;
   const int n = ex.Header.ItemCount;
   switch (LayoutOf(type)) {
     case Layout::TwoPlusExtras: {
       const int fields = title == QStringLiteral("Find the Letter") ? 3 : 2;
-      for (int r = 1; r <= n; ++r) ReadRow(in, ex, r, fields);
+      for (int r = 1; r <= n; ++r) ReadRow(in, ex, lines, r, fields);
       ex.ExtraCount = in.readInt(0, kMaxExtras);
       for (int i = 1; i <= ex.ExtraCount; ++i) ex.ExtraList[i] = in.readText();
       break;
     }
     case Layout::Three:
-      for (int r = 1; r <= n; ++r) ReadRow(in, ex, r, 3);
+      for (int r = 1; r <= n; ++r) ReadRow(in, ex, lines, r, 3);
       if (type == 2)
-        for (int i = 1; i <= 3; ++i) ex.ColumnHeadings[i] = in.readText();
+        for (int i = 1; i <= 3; ++i) ex.ColumnHeadings[i] = ReadText(in, lines.ColumnHeadings[i]);
       break;
     case Layout::Four: {
       const int fields = title == QStringLiteral("Transformation Exercise A") ? 5 : 4;
-      for (int r = 1; r <= n; ++r) ReadRow(in, ex, r, fields);
+      for (int r = 1; r <= n; ++r) ReadRow(in, ex, lines, r, fields);
       break;
     }
     case Layout::Five:
-      for (int r = 1; r <= n; ++r) ReadRow(in, ex, r, 5);
+      for (int r = 1; r <= n; ++r) ReadRow(in, ex, lines, r, 5);
       break;
     case Layout::Swapped:
       for (int r = 1; r <= n; ++r) {
-        ex.Item(r, 2) = in.readText();
-        ex.Item(r, 1) = in.readText();
+        ex.Item(r, 2) = ReadText(in, lines.Item[r][2]);
+        ex.Item(r, 1) = ReadText(in, lines.Item[r][1]);
       }
       break;
     case Layout::Reading:
-      for (int r = 1; r <= n; ++r) ex.Item(r, 1) = in.readText();
+      for (int r = 1; r <= n; ++r) ex.Item(r, 1) = ReadText(in, lines.Item[r][1]);
       for (int q = 1; q <= ex.QuestionCount; ++q) {
-        if (type == 18 || type == 19 || type == 20) ex.Item(q, 2) = in.readText();
+        if (type == 18 || type == 19 || type == 20) ex.Item(q, 2) = ReadText(in, lines.Item[q][2]);
         if (type == 19 || type == 21 || type == 22)
-          for (int o = 1; o <= 4; ++o) ex.OptionTable[q][o] = in.readText();
-        if (type == 20) ex.AnswerFlags[q] = in.readInt();
+          for (int o = 1; o <= 4; ++o) ex.OptionTable[q][o] = ReadText(in, lines.OptionTable[q][o]);
+        if (type == 20) ex.AnswerFlags[q] = ReadInt(in, lines.AnswerFlags[q]);
       }
       break;
     case Layout::None:
@@ -93,8 +106,10 @@ int MaxQuestions(int type) {
 }  // namespace
 
 std::optional<ExerciseFile> ParseExercise(const QByteArray& bytes, const QString& title,
-                                          const ExerciseFile& previous, LoadProblem* problem) {
+                                          const ExerciseFile& previous, LoadProblem* problem,
+                                          ExerciseLines* linesOut) {
   ExerciseFile ex = previous;
+  ExerciseLines lines;
   for (auto& row : ex.ItemTable) row.fill(QString());
   ex.ExtraList.fill(QString());
   ex.ExtraCount = 0;
@@ -102,19 +117,19 @@ std::optional<ExerciseFile> ParseExercise(const QByteArray& bytes, const QString
   try {
     ExerciseHeader& h = ex.Header;
     h = ExerciseHeader{};
-    h.ExerciseType = in.readInt();
+    h.ExerciseType = ReadInt(in, lines.ExerciseType);
     if (h.ExerciseType < 1 || h.ExerciseType > kExerciseTypes)
       throw FieldError(in.line(), QStringLiteral("the exercise type %1 is not one of 1 to 25").arg(h.ExerciseType));
-    h.HelpKind = in.readInt(0, 5);
-    if (h.HelpKind == 2) h.NotesFile = in.readText();
-    h.Instruction = in.readText();
+    h.HelpKind = ReadInt(in, lines.HelpKind, 0, 5);
+    if (h.HelpKind == 2) h.NotesFile = ReadText(in, lines.NotesFile);
+    h.Instruction = ReadText(in, lines.Instruction);
     h.TitlePrefix = in.readText();
-    h.ItemCount = in.readInt();
+    h.ItemCount = ReadInt(in, lines.ItemCount);
     if (h.ItemCount < 1 || h.ItemCount > kMaxItems)
       throw FieldError(in.line(), QStringLiteral("the item count %1 is not one of 1 to %2").arg(h.ItemCount).arg(kMaxItems));
     if (h.ExerciseType == 15 || (h.ExerciseType >= 18 && h.ExerciseType <= 22)) {
       const int max = h.ExerciseType == 15 ? kMaxItems : MaxQuestions(h.ExerciseType);
-      ex.QuestionCount = in.readInt();
+      ex.QuestionCount = ReadInt(in, lines.QuestionCount);
       if (ex.QuestionCount < 0 || ex.QuestionCount > max)
         throw FieldError(in.line(), QStringLiteral("the question count %1 is not one of 0 to %2").arg(ex.QuestionCount).arg(max));
     }
@@ -122,10 +137,14 @@ std::optional<ExerciseFile> ParseExercise(const QByteArray& bytes, const QString
       ex.ExtraTextLines = in.readInt();
       in.readText();  // kept in the files, never used
     }
-    ReadBody(in, ex, title);
+    ReadBody(in, ex, lines, title);
   } catch (const FieldError& e) {
     if (problem) *problem = {e.line, e.message};
     return std::nullopt;
+  }
+  if (linesOut) {
+    lines.rest = ReadLeftOver(in);
+    *linesOut = lines;
   }
   if (TitleUsesMarkers(title)) ReplaceMarkers(ex);
   return ex;
@@ -161,14 +180,21 @@ void ReplaceMarkers(ExerciseFile& ex) {
   if (!ex.Item(1, 4).isEmpty()) rewrite(4);
 }
 
-std::optional<QStringList> ReadCountedList(const QByteArray& bytes, LoadProblem* problem) {
+std::optional<QStringList> ReadCountedList(const QByteArray& bytes, LoadProblem* problem,
+                                           CountedListLines* linesOut) {
   FieldReader in(bytes);
+  CountedListLines lines;
   try {
-    const int n = in.readInt();
+    const int n = ReadInt(in, lines.count);
     if (n < 1 || n > kMaxItems)
       throw FieldError(in.line(), QStringLiteral("the count %1 is not one of 1 to %2").arg(n).arg(kMaxItems));
     QStringList list;
-    for (int i = 0; i < n; ++i) list << in.readText();
+    lines.entries.resize(n);
+    for (int i = 0; i < n; ++i) list << ReadText(in, lines.entries[i]);
+    if (linesOut) {
+      lines.rest = ReadLeftOver(in);
+      *linesOut = std::move(lines);
+    }
     return list;
   } catch (const FieldError& e) {
     if (problem) *problem = {e.line, e.message};

@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <vector>
+
+#include "content/fields.h"
 
 constexpr int kMaxItems = 160;
 constexpr int kMaxExtras = 3;
@@ -52,11 +55,29 @@ struct LoadProblem {
   QString message;  // what is wrong, in words for a course author
 };
 
+// The line each field of an exercise file began on, laid out as ExerciseFile holds the
+// values; 0 for a field the file does not have.
+struct ExerciseLines {
+  int ExerciseType = 0;
+  int HelpKind = 0;
+  int NotesFile = 0;
+  int Instruction = 0;
+  int ItemCount = 0;
+  int QuestionCount = 0;
+  std::array<std::array<int, 6>, kMaxItems + 1> Item{};
+  std::array<int, 4> ColumnHeadings{};
+  std::array<std::array<int, 5>, kMaxOptionQuestions + 1> OptionTable{};
+  std::array<int, kMaxFlagQuestions + 1> AnswerFlags{};
+  LeftOver rest;  // fields after all that the counts call for
+};
+
 // Reads an exercise file for `title` on top of `previous`: the item table and extra list
 // start empty, the other extras keep their values unless the type reads them. Nothing is
-// returned on a fault; *problem then says what and where.
+// returned on a fault; *problem then says what and where. *lines, when given, is filled
+// for a file that was read.
 std::optional<ExerciseFile> ParseExercise(const QByteArray& bytes, const QString& title,
-                                          const ExerciseFile& previous, LoadProblem* problem);
+                                          const ExerciseFile& previous, LoadProblem* problem,
+                                          ExerciseLines* lines = nullptr);
 
 // Why the window of the file's type can neither show nor finish it, one reason a line; empty
 // when nothing stands in the way. A gapped letter (type 15) has 15 line strips and 12 tiles,
@@ -68,5 +89,13 @@ void ReplaceMarkers(ExerciseFile& ex);
 // The same for one text.
 QString WithMarkersReplaced(QString text);
 
+// Where the fields of a counted list began: the count, each entry, and what follows.
+struct CountedListLines {
+  int count = 0;
+  std::vector<int> entries;
+  LeftOver rest;
+};
+
 // A count n (1..160) followed by n texts: the essay-topic files and the word lists.
-std::optional<QStringList> ReadCountedList(const QByteArray& bytes, LoadProblem* problem);
+std::optional<QStringList> ReadCountedList(const QByteArray& bytes, LoadProblem* problem,
+                                           CountedListLines* lines = nullptr);

@@ -1,6 +1,7 @@
 #include "content/fields.h"
 
 #include <QFile>
+#include <filesystem>
 
 namespace {
 // Code points of bytes 0x80..0x9F; the unassigned ones map to themselves.
@@ -50,16 +51,30 @@ bool CanEncodeCp1252(const QString& text) {
   return true;
 }
 
-QString Excerpt(const QString& text) {
-  constexpr int kLongest = 40;
-  return text.size() <= kLongest ? text : text.left(kLongest) + QStringLiteral("...");
+QString WithNulsShown(QString text) {
+  return text.replace(QChar(0), QStringLiteral("<NUL>"));
 }
 
-bool ReadFileBytes(const QString& path, QByteArray* out) {
+QString Excerpt(const QString& text) {
+  constexpr int kLongest = 40;
+  return WithNulsShown(text.size() <= kLongest ? text : text.left(kLongest) + QStringLiteral("..."));
+}
+
+bool ReadFileBytes(const QString& path, QByteArray* out, QString* error) {
   QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return false;
+  if (!f.open(QIODevice::ReadOnly)) {
+    if (error) *error = f.errorString();
+    return false;
+  }
   *out = f.readAll();
   return true;
+}
+
+bool IsMissing(const QString& path) {
+  std::error_code ec;
+  // Not following the last link: a link that leads nowhere is still there.
+  return std::filesystem::symlink_status(std::filesystem::path(path.toStdU16String()), ec).type() ==
+         std::filesystem::file_type::not_found;
 }
 
 FieldReader::FieldReader(const QByteArray& cp1252Bytes) : text_(DecodeCp1252(cp1252Bytes)) {}
@@ -133,8 +148,22 @@ int FieldReader::readInt(int min, int max) {
   if (t.isEmpty()) return 0;
   bool ok = false;
   long long v = t.toLongLong(&ok, 10);
+  if (t.contains(QChar(0))) ok = false;  // the conversion would stop there and take "2<NUL>x" for 2
   if (!ok) throw FieldError(fieldLine_, QStringLiteral("\"%1\" is not a whole number").arg(Excerpt(raw)));
   if (v < min || v > max)
     throw FieldError(fieldLine_, QStringLiteral("%1 is outside %2..%3").arg(v).arg(min).arg(max));
   return static_cast<int>(v);
+}
+
+LeftOver ReadLeftOver(FieldReader& in) {
+  LeftOver rest;
+  try {
+    while (!in.atEnd()) {
+      if (rest.fields == 0) rest.line = in.nextLine();
+      in.readText();
+      ++rest.fields;
+    }
+  } catch (const FieldError&) {
+  }
+  return rest;
 }

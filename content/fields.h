@@ -10,12 +10,20 @@ QString DecodeCp1252(const QByteArray& bytes);
 QByteArray EncodeCp1252(const QString& text, bool* ok = nullptr);
 bool CanEncodeCp1252(const QString& text);
 
+// The text with each NUL character written as "<NUL>": printed as it is, a NUL would end
+// the message there, and a message box would not show it.
+QString WithNulsShown(QString text);
+
 // A text from a file, short enough to quote in a message: a long one is cut after 40
-// characters and ends in "...".
+// characters and ends in "...". NULs are shown as by WithNulsShown.
 QString Excerpt(const QString& text);
 
-// Reads a whole file; false when it cannot be opened.
-bool ReadFileBytes(const QString& path, QByteArray* out);
+// Reads a whole file; false when it cannot be opened, with the reason in *error when given.
+bool ReadFileBytes(const QString& path, QByteArray* out, QString* error = nullptr);
+
+// Whether nothing at all stands at path: no file, folder or link (even a broken one).
+// A path that cannot be looked at, such as one through a link loop, is not missing.
+bool IsMissing(const QString& path);
 
 // A fault found while reading fields: the line it was found on and what was wrong.
 struct FieldError : std::runtime_error {
@@ -51,3 +59,11 @@ class FieldReader {
   int fieldLine_ = 1;
   bool afterComma_ = false;
 };
+
+// The fields after those a reader has taken: the line the first begins on (0 when there are
+// none) and how many there are, counted up to any fault.
+struct LeftOver {
+  int line = 0;
+  int fields = 0;
+};
+LeftOver ReadLeftOver(FieldReader& in);

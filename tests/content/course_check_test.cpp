@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QDir>
 #include <QFile>
 
 #include "content/course_check.h"
@@ -44,55 +47,82 @@ TEST_F(CourseCheck, AGoodPartialCourseHasNoProblems) { EXPECT_EQ(check(), QStrin
 
 TEST_F(CourseCheck, AFullCheckNamesEveryMissingFile) {
   QStringList p = check(false);
-  EXPECT_TRUE(p.contains("Exercises/A or An.txt: the file is missing or cannot be opened"));
-  EXPECT_TRUE(p.contains("Word_lists/Sickness.txt: the file is missing or cannot be opened"));
-  EXPECT_TRUE(p.contains("Notes/Reports.txt: the file is missing or cannot be opened"));
+  EXPECT_TRUE(p.contains("Exercises/A or An.txt: the file is missing"));
+  EXPECT_TRUE(p.contains("Word_lists/Sickness.txt: the file is missing"));
+  EXPECT_TRUE(p.contains("Notes/Reports.txt: the file is missing"));
   EXPECT_FALSE(p.join('\n').contains("Simple Past Regular"));
 }
 
 TEST_F(CourseCheck, BrokenCopiesAreCaughtWithFileAndLine) {
+  enum Make { Written, LinkedToItself };
   struct {
     const char* name;
     const char* file;
     QByteArray bytes;
-    const char* expected;  // a line of the report
+    const char* expected;  // the start of a line of the report
+    Make make = Written;
   } cases[] = {
       {"wrong MaxScore", "Exercises/Simple Past Regular.txt", "1,1,i,Grammar:,1\r\nwalk,walked\r\n0\r\n",
-       "Notes/Exercise List.txt: row 4 (\"Simple Past Regular\") has MaxScore 2; the file can score 1"},
+       "Notes/Exercise List.txt:4: row 4 (\"Simple Past Regular\") has MaxScore 2; the file can score 1"},
+      {"bad number", "Exercises/Simple Past Regular.txt", "1,1,i,p,2\r\nwalk,walked\r\nplay,played\r\nnone\r\n",
+       "Exercises/Simple Past Regular.txt:4: \"none\" is not a whole number"},
       {"short file", "Exercises/Simple Past Regular.txt", "1,1,i,p,2\r\nwalk,walked\r\n",
        "Exercises/Simple Past Regular.txt:3: the file ends too early"},
       {"left-over fields", "Exercises/Simple Past Regular.txt", "1,1,i,p,2\r\na,b\r\nc,d\r\n0\r\ne,f\r\n",
-       "Exercises/Simple Past Regular.txt: 2 fields are left over after what the file's counts say"},
+       "Exercises/Simple Past Regular.txt:5: 2 fields are left over after what the file's counts say"},
       {"forced type", "Exercises/Present Simple.txt", "3,0,i,p,1\r\nq,a,b\r\n",
-       "Exercises/Present Simple.txt: type 3 cannot run \"Present Simple\"; its rules need type 7"},
-      {"empty gap answer outside A or The ?", "Exercises/Gap Fill.txt", "7,0,i,p,1\r\na,,c,d\r\n",
-       "Exercises/Gap Fill.txt: item 1 has an empty field 2"},
-      {"help page the type has not", "Exercises/Relative Pronouns.txt", "13,1,i,p,1\r\na,b,c,d,\r\n",
-       "Exercises/Relative Pronouns.txt: HelpKind 1 has no Help page in a type-13 exercise"},
+       "Exercises/Present Simple.txt:1: type 3 cannot run \"Present Simple\"; its rules need type 7"},
+      {"empty gap answer outside A or The ?", "Exercises/Gap Fill.txt", "7,0,i,p,2\r\na,b,c,d\r\na,,c,d\r\n",
+       "Exercises/Gap Fill.txt:3: item 2 has an empty field 2"},
+      {"help page the type has not", "Exercises/Relative Pronouns.txt", "13\r\n1,i,p,1\r\na,b,c,d,\r\n",
+       "Exercises/Relative Pronouns.txt:2: HelpKind 1 has no Help page in a type-13 exercise"},
+      {"letter to type not small", "Exercises/Find the Letter.txt", "1,0,i,p,2\r\nb_t,bat,a\r\nc_t,cat,A\r\n0\r\n",
+       "Exercises/Find the Letter.txt:3: item 2: the letter to type must be one small letter"},
+      {"link-up box too wide", "Exercises/Word Link-up.txt", "17,0,i,p,2\r\na,bc,d,e,f\r\ng,hij,k,l,m\r\n",
+       "Exercises/Word Link-up.txt:3: item 2: the box holds at most 2 letters"},
+      {"word formation gap without its word", "Exercises/Word Formation Text 1.txt", "25,0,i,p,2\r\nA,b,c,d\r\nThe ,man, went,\r\n",
+       "Exercises/Word Formation Text 1.txt:3: line 2 has a gap but no word to form it from"},
       {"UTF-8 text", "Exercises/Simple Past Regular.txt", "1,1,i,p,2\r\ncaf\xC3\xA9,x\r\nb,c\r\n0\r\n",
        "Exercises/Simple Past Regular.txt:2: the text looks like UTF-8; save the file as Windows-1252"},
+      {"NUL in a text", "Exercises/Simple Past Regular.txt", QByteArray("1,1,i,p,2\r\nwalk,walked\r\nplay,pla") + '\0' + "yed\r\n0\r\n",
+       "Exercises/Simple Past Regular.txt:3: the text holds a NUL byte, shown here as <NUL>: \"play,pla<NUL>yed\""},
+      {"NUL in a number", "Exercises/Simple Past Regular.txt", QByteArray("1,1,i,p,2") + '\0' + " items\r\nwalk,walked\r\nplay,played\r\n0\r\n",
+       "Exercises/Simple Past Regular.txt:1: \"2<NUL> items\" is not a whole number"},
       {"reading marker missing", "Exercises/Alligators.txt", "21,0,i,p,1,9,0,x\r\nno markers\r\n" + QByteArray("a,b,c,d\r\n").repeated(9),
-       "Exercises/Alligators.txt: the text has no gap marker \"1....(\""},
+       "Exercises/Alligators.txt:3: the text has no gap marker \"1....(\""},
       {"notes file of the wrong size", "Notes/Simple Past Irregular.txt", "go,went,gone\r\n",
-       "Notes/Simple Past Irregular.txt: it must hold 150 rows of 3 fields; it holds 3 fields"},
+       "Notes/Simple Past Irregular.txt:2: it must hold 150 rows of 3 fields; it holds 3 fields"},
       {"word list too small", "Word_lists/Trees.txt", "3\r\noak,ash,elm\r\n",
-       "Word_lists/Trees.txt: the word search needs 20 different entries; there are 3"},
+       "Word_lists/Trees.txt:1: the word search needs 20 different entries; there are 3"},
       {"word list entry without a letter", "Word_lists/Birds.txt", "21\r\n" + QByteArray("--,").repeated(1) + "a1,a2,a3,a4,a5,a6,a7,a8,a9,b1,b2,b3,b4,b5,b6,b7,b8,b9,c1,c2\r\n",
-       "Word_lists/Birds.txt: entry 1 has no letter"},
+       "Word_lists/Birds.txt:2: entry 1 has no letter"},
       {"notes file outside Notes", "Exercises/Simple Past Regular.txt", "1,2,../Users/anna,i,p,2\r\na,b\r\nc,d\r\n0\r\n",
-       "Exercises/Simple Past Regular.txt: the notes file name \"../Users/anna\" is not a plain file name"},
+       "Exercises/Simple Past Regular.txt:1: the notes file name \"../Users/anna\" is not a plain file name"},
       {"essay topics short", "Notes/Letters.txt", "3\r\nOne\r\n", "Notes/Letters.txt:3: the file ends too early"},
       {"broken picture", "Graphics/Face1.bmp", "not a picture", "Graphics/Face1.bmp: the picture cannot be loaded"},
+      // A partial check passes over missing files, never over ones it cannot read.
+      {"exercise file linked to itself", "Exercises/A or An.txt", "", "Exercises/A or An.txt: the file cannot be read: ",
+       LinkedToItself},
+      {"folder linked to itself", "Word_lists", "", "Word_lists/Birds.txt: the file cannot be read: ", LinkedToItself},
   };
   for (const auto& c : cases) {
-    dir.write(c.file, c.bytes);
+    const QString path = dir.path() + c.file;
+    if (c.make == LinkedToItself) {
+      QDir(path).removeRecursively();
+      ASSERT_TRUE(QFile::link(path, path)) << c.name;
+    } else {
+      dir.write(c.file, c.bytes);
+    }
     if (QString(c.file) == "Notes/Simple Past Irregular.txt")
       dir.write("Exercises/Simple Past Irregular.txt", "1,2,Simple Past Irregular,i,p,1\r\ngo,went\r\n0\r\n");
     const QStringList p = check();
-    EXPECT_TRUE(p.contains(QString::fromLatin1(c.expected))) << c.name << ":\n" << p.join('\n').toStdString();
-    SetUp();  // back to the good course for the next case
-    QFile::remove(dir.path() + c.file);
-    dir.write("Exercises/Simple Past Regular.txt", "1,1,Write the past.,Grammar:,2\r\nwalk,walked\r\nplay,played\r\n0\r\n");
+    const QString expected = QString::fromLatin1(c.expected);
+    EXPECT_EQ(std::count_if(p.begin(), p.end(), [&](const QString& line) { return line.startsWith(expected); }), 1)
+        << c.name << ":\n" << p.join('\n').toStdString();
+    // Back to the good course for the next case; a link goes, not what it points to.
+    QFile::remove(path);
+    QFile::remove(dir.path() + "Exercises/Simple Past Irregular.txt");
+    SetUp();
   }
 }
 
@@ -102,7 +132,7 @@ TEST_F(CourseCheck, CatalogueRowsMustFollowTheMenu) {
   bad.replace("\r\n2,\"Present Continuous\"", "\r\n3,\"Present Continuous\"");
   dir.write("Notes/Exercise List.txt", bad);
   const QStringList p = check();
-  EXPECT_TRUE(p.contains("Notes/Exercise List.txt: row 27 is titled \"A or The\"; the menu entry needs \"A or The ?\""))
+  EXPECT_TRUE(p.contains("Notes/Exercise List.txt:27: row 27 is titled \"A or The\"; the menu entry needs \"A or The ?\""))
       << p.join('\n').toStdString();
   EXPECT_TRUE(p.contains("Notes/Exercise List.txt:2: row 2 has the number 3; it must be 2")) << p.join('\n').toStdString();
 }
