@@ -1,11 +1,12 @@
 #include "app/message_dialog.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
+#include "ui/accessible_widget.h"
 #include "ui/house_style.h"
 #include "ui/look_widget.h"
 #include "ui/message.h"
@@ -14,6 +15,7 @@
 MessageDialog::MessageDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName("Dialog");
+  setWindowTitle(QStringLiteral("Message"));
   setFixedSize(Px(4080), Px(2370));
   setStyleSheet(QStringLiteral("MessageDialog { background: white; border: 2px solid %1; }").arg(House::kNavy.name()));
   const QFont font = Verdana(9.75);
@@ -40,6 +42,7 @@ void MessageDialog::Show(const QString& text) {
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   Label1->setText(shown);
+  Describe(ComOK, shown);  // heard with "OK", which has the focus
   // Keep the designed size for short notices and grow for long ones, but never beyond the
   // screen: "OK" must stay in sight, so the end of an overlong text is cut instead.
   const int labelWidth = Px(4080) - Px(120);
@@ -57,6 +60,11 @@ void MessageDialog::Show(const QString& text) {
   }
   ComOK->setFocus();
   exec();
+}
+
+void MessageDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Announce(this, QAccessible::Alert);
 }
 
 void InstallMessageDialog(QWidget* owner) {

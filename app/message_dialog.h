@@ -13,6 +13,9 @@ class MessageDialog : public QDialog {
 
   QLabel* Label1;
   QPushButton* ComOK;
+
+ protected:
+  void showEvent(QShowEvent* event) override;  // a listener is told the message
 };
 
 // Routes ShowMessage and Beep to the real box and the platform's beep.

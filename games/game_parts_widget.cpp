@@ -48,11 +48,13 @@ QPushButton* TealButton(QWidget* parent, const QString& name, const QString& cap
 GameFrame BuildGameFrame(QWidget* window, const QString& titleLabelName) {
   const WindowBands bands = BuildWindowBands(window, 420, 780, titleLabelName);
   bands.Background->setFocusPolicy(Qt::ClickFocus);  // rests the focus; Tab goes to the controls
+  bands.Background->setAccessibleName(QStringLiteral("Game"));
   return {bands.Title, bands.Background};
 }
 
 TopicList::TopicList(QWidget* parent) : QComboBox(parent) {
   setObjectName(QStringLiteral("Combo1"));
+  setAccessibleName(QStringLiteral("Topic"));
   setFont(GameFont(QStringLiteral("Verdana"), 9.75));
   setPlaceholderText(kChooseTopic);
   addItems(WordListTopics());

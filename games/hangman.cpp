@@ -1,5 +1,7 @@
 #include "games/hangman.h"
 
+#include <QStringList>
+
 #include "games/word_list.h"
 
 namespace {
@@ -57,4 +59,21 @@ QString HangmanGame::WordLine() const {
   line.reserve(ShownPattern.size() * 2);
   for (QChar c : ShownPattern) line.append(c).append(u' ');
   return line;
+}
+
+QString HangmanGame::SpokenWordLine() const {
+  QStringList words{QString()};
+  for (int p = 0; p < ShownPattern.size(); ++p) {
+    const QChar c = ShownPattern[p];
+    if (c == u' ') {
+      words << QString();
+      continue;
+    }
+    const bool hidden = p < SecretWord.size() && IsAsciiLetter(SecretWord[p]) && c == u'-';
+    QString& word = words.last();
+    if (!word.isEmpty()) word += u' ';
+    word += hidden ? QStringLiteral("blank") : c == u'-' ? QStringLiteral("hyphen") : QString(c);
+  }
+  words.removeAll(QString());
+  return words.join(QStringLiteral(", "));
 }

@@ -26,6 +26,10 @@ class HangmanGame {
 
   // The shown pattern with a blank after every character, as the word line shows it.
   QString WordLine() const;
+  // The word line as a listener hears it: letters found, "blank" for each one still hidden,
+  // words parted by a comma ("C blank T, D O blank").
+  QString SpokenWordLine() const;
+  int GuessesLeft() const { return kWrongGuessesToLose - WrongGuesses; }
   void Reveal() { ShownPattern = SecretWord; }
 
   QString SecretWord;

@@ -8,10 +8,11 @@
 #include "content/program_state.h"
 #include "games/game_pictures.h"
 #include "games/word_list.h"
+#include "ui/accessible_widget.h"
 #include "ui/frame_widget.h"
-#include "ui/result_panel_widget.h"
 #include "ui/message.h"
 #include "ui/random.h"
+#include "ui/result_panel_widget.h"
 #include "ui/twips.h"
 
 QUORVANE_REGISTER_WINDOW(HangmanWindow, "Hangman");
@@ -51,6 +52,8 @@ HangmanWindow::HangmanWindow(QWidget* parent) : ChildWindow(parent) {
   Label5 = frame.title;
   Label5->setText(kChooseTopic);
   Background = frame.background;
+  Background->setAccessibleName(QStringLiteral("Hangman"));
+  Background->setAccessibleDescription(QStringLiteral("Type a letter to guess it."));
 
   Combo1 = new TopicList(Background);
   PlaceTwips(Combo1, 10200, 600, 3240, 0);
@@ -59,12 +62,14 @@ HangmanWindow::HangmanWindow(QWidget* parent) : ChildWindow(parent) {
   HangmanFrame = new GallowsFrame(Background);
   HangmanFrame->setObjectName(QStringLiteral("HangmanFrame"));
   HangmanFrame->setFocusPolicy(Qt::ClickFocus);
+  HangmanFrame->setAccessibleName(QStringLiteral("Gallows"));
   PlaceTwips(HangmanFrame, 5040, 600, 3735, 2730);
   buildFigure();
 
   Label1 = GameLabel(Background, QStringLiteral("Label1"), QString(), GameFont(QStringLiteral("Courier New"), 22, true));
   PlaceTwips(Label1, (kGameWindowWidth - kWordBoxWidth) / 2, 3600, kWordBoxWidth, 495);
   Label1->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid #404040; color: black; }"));
+  Label1->setAccessibleName(QStringLiteral("Word"));
   Label4 = GameLabel(this, QStringLiteral("Label4"), QString(), GameFont(QStringLiteral("Courier New"), 22, true));
   Label4->hide();
 
@@ -169,6 +174,7 @@ void HangmanWindow::selectTopicTick() {
   resetFigure();
   openAllLetters();
   Label1->clear();
+  Rename(Label1, QStringLiteral("Word"));
   CurrentTopic = text;
   Label5->setText(kTitle + QStringLiteral(": ") + CurrentTopic);
 }
@@ -221,6 +227,7 @@ void HangmanWindow::checkTick() {
     case HangmanGame::Result::Wrong:
     case HangmanGame::Result::Lost:
       Cover[Game.WrongGuesses - 1]->hide();
+      sayGuessesLeft();
       if (result == HangmanGame::Result::Lost) {
         SwingStep = 0;
         TimerSwing.setEnabled(true);
@@ -237,9 +244,8 @@ void HangmanWindow::endGameTick() {
   Game.AwaitingGuess = false;
   Game.Reveal();
   showWordLine();
-  Picture3->show();
-  Picture3->raise();
   showStop(false);
+  ShowResultBox(Picture3, nullptr);
   Combo1->setEnabled(true);
 }
 
@@ -272,6 +278,16 @@ void HangmanWindow::showWordLine() {
   Label4->setText(text);
   Label1->setFont(font);
   Label1->setText(text);
+  Rename(Label1, QStringLiteral("Word: ") + Game.SpokenWordLine());
+  sayGuessesLeft();
+}
+
+void HangmanWindow::sayGuessesLeft() {
+  const int left = Game.GuessesLeft();
+  const QString guesses =
+      left == 1 ? QStringLiteral("1 wrong guess left") : QStringLiteral("%1 wrong guesses left").arg(left);
+  // The word line and the gallows, where the focus rests after a letter, both tell it.
+  for (QWidget* w : {static_cast<QWidget*>(Label1), HangmanFrame}) Describe(w, guesses);
 }
 
 void HangmanWindow::showStop(bool shown) {
@@ -286,6 +302,7 @@ void HangmanWindow::stop() {
   resetFigure();
   Game.AwaitingGuess = false;
   Label1->clear();
+  Rename(Label1, QStringLiteral("Word"));
   Command1->show();
   Command1->setEnabled(true);
   showStop(false);

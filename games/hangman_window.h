@@ -62,6 +62,7 @@ class HangmanWindow : public ChildWindow {
   void resetFigure();
   void openAllLetters();
   void showWordLine();
+  void sayGuessesLeft();
   void showStop(bool shown);
   void stop();
   void exit();

@@ -40,6 +40,7 @@ NotesPageWindow::NotesPageWindow(QWidget* parent, QSize sizeTwips, QPoint offset
   LabelTitle = new QLabel(this);
   LabelTitle->setObjectName("LabelTitle");
   LabelTitle->setGeometry(TwipRect(kMargin, 90, sizeTwips.width() - 2 * kMargin, 330));
+  SetCaptionLabel(LabelTitle, QStringLiteral("Notes"));
 
   Picture2 = new QWidget(this);
   Picture2->setObjectName("Picture2");
@@ -62,6 +63,9 @@ NotesPageWindow::NotesPageWindow(QWidget* parent, QSize sizeTwips, QPoint offset
   Picture1->setObjectName("Picture1");
   Picture1->setGeometry(0, 0, 1, 1);
   Picture1->setFocusPolicy(Qt::StrongFocus);
+  Picture1->setAccessibleName(QStringLiteral("Notes"));
+  Picture1->setAccessibleDescription(
+      QStringLiteral("The arrow and page keys scroll the notes; Enter closes them."));
 
   for (QWidget* w : {static_cast<QWidget*>(VScroll1), static_cast<QWidget*>(Command1), Picture1})
     w->installEventFilter(this);
@@ -70,6 +74,7 @@ NotesPageWindow::NotesPageWindow(QWidget* parent, QSize sizeTwips, QPoint offset
 LineBox* NotesPageWindow::AddBox(int index, int left, int width) {
   auto* box = new LineBox(Picture2);
   box->setObjectName(QStringLiteral("LabelText_%1").arg(index));
+  box->setAccessibleName(index == 3 ? QStringLiteral("List") : QStringLiteral("Column %1").arg(index + 1));
   LabelText[index] = box;
   SetBoxGeometry(index, left, width);
   SetBoxTop(index, 60);

@@ -85,6 +85,7 @@ TextPagesWindow::TextPagesWindow(QWidget* parent) : ChildWindow(parent) {
   Label3->setObjectName("Label3");
   Label3->setFont(Verdana(12, true));
   Label3->setGeometry(TwipRect(120, 0, 13110, 600));
+  SetCaptionLabel(Label3);
 
   Command1 = new QPushButton(QStringLiteral("Close"), this);
   Command1->setObjectName("Command1");
@@ -118,6 +119,8 @@ void TextPagesWindow::BuildListening() {
   Picture1->setObjectName("Picture1");
   Picture1->setGeometry(TwipRect(kPageLeft, kPageTop, kViewportWidth, kViewportHeight));
   Picture1->setFocusPolicy(Qt::StrongFocus);
+  Picture1->setAccessibleName(QStringLiteral("Listening links"));
+  Picture1->setAccessibleDescription(QStringLiteral("The arrow and page keys scroll the page."));
   Paint(Picture1, Qt::white);
   Picture2 = new QWidget(Picture1);
   Picture2->setObjectName("Picture2");
@@ -206,6 +209,8 @@ void TextPagesWindow::BuildWorkRecord() {
   Picture4->setObjectName("Picture4");
   Picture4->setGeometry(TwipRect(kRecordLeft, kPageTop, kRecordWidth, 8760));
   Picture4->setFocusPolicy(Qt::StrongFocus);
+  Picture4->setAccessibleName(QStringLiteral("Work record"));
+  Picture4->setAccessibleDescription(QStringLiteral("The arrow and page keys scroll the record."));
   Paint(Picture4, Qt::white);
 
   TitlesBar = new TitlesBarWidget(Picture4);
@@ -213,9 +218,11 @@ void TextPagesWindow::BuildWorkRecord() {
   TitlesBar->setGeometry(TwipRect(0, 0, kRecordViewportWidth + 270, 390));
   Paint(TitlesBar, House::kGrey);
   const QFont headings = Verdana(9.75, true);
-  AddLabel(TitlesBar, QStringLiteral("Topic"), headings, 120, 60, 2800);
-  AddLabel(TitlesBar, QStringLiteral("Best score"), headings, 3120, 60, 1650);
-  AddLabel(TitlesBar, QStringLiteral("Maximum possible"), headings, 4920, 60, 2150);
+  const QString columns[3] = {QStringLiteral("Topic"), QStringLiteral("Best score"),
+                              QStringLiteral("Maximum possible")};
+  AddLabel(TitlesBar, columns[0], headings, 120, 60, 2800);
+  AddLabel(TitlesBar, columns[1], headings, 3120, 60, 1650);
+  AddLabel(TitlesBar, columns[2], headings, 4920, 60, 2150);
 
   Picture5 = new QWidget(Picture4);
   Picture5->setObjectName("Picture5");
@@ -227,6 +234,7 @@ void TextPagesWindow::BuildWorkRecord() {
     box->setObjectName(QStringLiteral("TextLabel_%1").arg(i));
     box->setGeometry(TwipRect(lefts[i], 60, widths[i], kWorkRecordStartTwips));
     if (i > 0) box->setAlignment(Qt::AlignRight);
+    box->setAccessibleName(columns[i]);  // each column is read as a text of its own
     TextLabel[i] = box;
   }
 

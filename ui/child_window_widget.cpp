@@ -1,5 +1,9 @@
 #include "ui/child_window_widget.h"
 
+#include <QLabel>
+
+#include "ui/accessible_widget.h"
+
 namespace {
 std::map<QString, WindowFactory>& registry() {
   static std::map<QString, WindowFactory> r;
@@ -8,6 +12,7 @@ std::map<QString, WindowFactory>& registry() {
 }  // namespace
 
 ChildWindow::ChildWindow(QWidget* parent) : QWidget(parent) {
+  UseAccessibleInterfaces();
   connect(&Timer1, &Timer::timeout, this, [this] {
     Timer1.setEnabled(false);
     OnTimer1();
@@ -18,6 +23,17 @@ void ChildWindow::Open() {
   Timer1.setEnabled(true);
   show();
   raise();
+}
+
+void ChildWindow::SetCaptionLabel(QLabel* title, const QString& fallback) {
+  captionLabel_ = title;
+  fallbackCaption_ = fallback;
+}
+
+QString ChildWindow::Caption() const {
+  const QString title = captionLabel_ ? captionLabel_->text().simplified() : QString();
+  if (!title.isEmpty()) return title;
+  return fallbackCaption_.isEmpty() ? objectName() : fallbackCaption_;
 }
 
 const std::map<QString, WindowFactory>& RegisteredWindows() { return registry(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -9,6 +10,8 @@
 // A window shown inside the main frame. It is created once and then only shown and hidden;
 // every opening enables Timer1 just before showing, and the window's work starts from
 // that tick (OnTimer1), after it is on screen.
+class QLabel;
+
 class ChildWindow : public QWidget {
   Q_OBJECT
  public:
@@ -17,8 +20,17 @@ class ChildWindow : public QWidget {
 
   void Open();  // enable Timer1 and show
 
+  // What a screen reader calls the window: the text of its title line as it stands, or
+  // `fallback` (else the form name) while the line is empty.
+  void SetCaptionLabel(QLabel* title, const QString& fallback = QString());
+  QString Caption() const;
+
  protected:
   virtual void OnTimer1() {}
+
+ private:
+  QPointer<QLabel> captionLabel_;
+  QString fallbackCaption_;
 };
 
 using WindowFactory = std::function<ChildWindow*(QWidget* parent)>;

@@ -5,6 +5,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "ui/accessible_widget.h"
 #include "ui/twips.h"
 
 namespace {
@@ -36,6 +37,7 @@ void layOut(const QString& text, const QFont& font, int width, Qt::Alignment ali
 }  // namespace
 
 LineBox::LineBox(QWidget* parent) : QWidget(parent) {
+  UseAccessibleInterfaces();  // read as text, not as a picture
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "ui/child_window_widget.h"
 #include "ui/house_style.h"
 #include "ui/look_widget.h"
 #include "ui/twips.h"
@@ -35,6 +36,8 @@ WindowBands BuildWindowBands(QWidget* window, int titleHeight, int instructionHe
   pal.setColor(QPalette::WindowText, Qt::white);
   b.Title->setPalette(pal);
 
+  // The window is known by its title line.
+  if (auto* child = qobject_cast<ChildWindow*>(window)) child->SetCaptionLabel(b.Title);
   b.InstructionBox = Band(window, "InstructionBox", Qt::white, TwipRect(0, titleHeight, width, instructionHeight));
   const int top = titleHeight + instructionHeight;
   b.Background = Band(window, "Background", House::kGrey, TwipRect(0, top, width, height - top));

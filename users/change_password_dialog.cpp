@@ -8,6 +8,7 @@
 
 ChangePasswordDialog::ChangePasswordDialog(QWidget* parent)
     : UserDialog(parent, QStringLiteral("ChangePassword"), 4920, 3900, 12) {
+  setWindowTitle(QStringLiteral("Change password"));
   Text1 = AddField(QStringLiteral("Text1"), QStringLiteral("Present password:"), true, 240);
   Text2 = AddField(QStringLiteral("Text2"), QStringLiteral("New password:"), true, 1020);
   Text3 = AddField(QStringLiteral("Text3"), QStringLiteral("Re-enter new password:"), true, 1800);

@@ -9,6 +9,7 @@
 
 NewUserFormDialog::NewUserFormDialog(QWidget* parent)
     : UserDialog(parent, QStringLiteral("NewUserForm"), 4920, 3900, 11.25) {
+  setWindowTitle(QStringLiteral("New user"));
   Text1 = AddField(QStringLiteral("Text1"), QStringLiteral("User name:"), false, 240);
   Text2 = AddField(QStringLiteral("Text2"), QStringLiteral("Password:"), true, 1020);
   Text3 = AddField(QStringLiteral("Text3"), QStringLiteral("Re-enter password:"), true, 1800);

@@ -44,6 +44,9 @@ QLineEdit* UserDialog::AddField(const QString& name, const QString& label, bool 
 
   auto* field = new QLineEdit(box);
   field->setObjectName(name);
+  QString heard = label;
+  if (heard.endsWith(u':')) heard.chop(1);
+  field->setAccessibleName(heard);
   field->setFrame(false);
   field->setFont(Verdana(12));
   field->setGeometry(3, 1, box->width() - 6, box->height() - 2);

@@ -125,7 +125,7 @@ class DragWordWindow : public ExerciseWindow {
       byHome[Board.Home(k)] = WordBox[k];
     }
     for (int p = 1; p < Run.PageCount; ++p) setTabOrder(byHome[p - 1], byHome[p]);
-    Label5->setText(DragScoreLine(Run));
+    SetScoreLine(DragScoreLine(Run));
     byHome.front()->setFocus();  // keyboard play starts at the first cell
   }
 
@@ -142,7 +142,7 @@ class DragWordWindow : public ExerciseWindow {
 
   // No focus moves after a drop or a reveal, unless the tile that had it is used up.
   void AfterMark(int /*slot*/) override {
-    Label5->setText(DragScoreLine(Run));
+    SetScoreLine(DragScoreLine(Run));
     if (Run.PageFinished()) {
       ShowPageResult();
       return;

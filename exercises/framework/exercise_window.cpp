@@ -121,6 +121,7 @@ void ExerciseWindow::DrawPage() {
       },
       Order());
   for (int i = Run.PageCount; i < PageSize; ++i) ShowSlot(i, false);
+  for (int i = 0; i < Run.PageCount; ++i) NameSlot(i);
   Label3->setText(Run.Heading(State().Exercise.Header.TitlePrefix, RunTitle()));
   WriteScoreLine();
   SetReady(true);
@@ -141,6 +142,7 @@ bool ExerciseWindow::MarkSlot(int slot, bool right) {
   if (!Run.Mark(slot, right)) return false;
   SetMark(slot, MarkPicture(Run.SlotState[slot]));
   OnMarked(slot, right);
+  NameSlot(slot);
   WriteScoreLine();
   return true;
 }
@@ -162,12 +164,13 @@ void ExerciseWindow::RevealAnswer(int slot) {
   if (!PageReady() || !Run.Reveal(slot)) return;
   SetMark(slot, MarkPicture(SlotDone));
   ShowAnswer(slot);
+  NameSlot(slot);
   WriteScoreLine();
   AfterMark(slot);
 }
 
 void ExerciseWindow::WriteScoreLine() {
-  Label5->setText(ScoreLine());
+  SetScoreLine(ScoreLine());
 }
 
 void ExerciseWindow::ShowPageResult() {

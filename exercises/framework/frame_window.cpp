@@ -10,10 +10,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "content/program_state.h"
 #include "exercises/framework/answer_check.h"
 #include "exercises/framework/exercise_run.h"
+#include "ui/accessible_widget.h"
 #include "ui/frame_widget.h"
 #include "ui/result_panel_widget.h"
 #include "ui/twips.h"
@@ -89,13 +91,13 @@ bool MarkRevealable(const QString& picture) {
 // The mark tells its state and, while the answer can be shown, how.
 void DescribeMark(QLabel* mark, int slot, const QString& picture) {
   const bool open = MarkRevealable(picture);
-  const QString question = QStringLiteral("Question %1").arg(slot + 1);
-  const QString name = MarkName(picture);
+  // The question number keeps twenty marks on a page apart for a listener.
+  const QString name = QStringLiteral("%1, question %2").arg(MarkName(picture)).arg(slot + 1);
   const bool renamed = mark->accessibleName() != name;
   mark->setAccessibleName(name);
   mark->setAccessibleDescription(
-      open ? QStringLiteral("%1: press Space to see the correct answer (or %2 in the answer)").arg(question, kRevealKeyName)
-           : question);
+      open ? QStringLiteral("Press Space to see the correct answer (or %1 in the answer)").arg(kRevealKeyName)
+           : QString());
   mark->setToolTip(open ? QStringLiteral("Click to see the correct answer (keyboard: %1 in the answer, or Space on "
                                          "this mark)")
                               .arg(kRevealKeyName)
@@ -213,7 +215,7 @@ QLineEdit* ExerciseFrame::AddAnswerBox(int slot, QWidget* parent, QRect twips) {
   box->setStyleSheet(
       "QLineEdit { border: none; border-bottom: 1px solid #8C98BC; background: white; }"
       "QLineEdit:disabled { color: #404040; border-bottom: 1px solid #D0D0D0; }");
-  box->setAccessibleName(QStringLiteral("Answer %1").arg(slot + 1));
+  box->setAccessibleName(QStringLiteral("Answer %1").arg(slot + 1));  // NameSlot adds the prompt
   WireAnswerBox(box, slot);
   Text1[slot] = box;
   return box;
@@ -232,7 +234,7 @@ QPushButton* ExerciseFrame::AddOkButton(int slot, QWidget* parent, QRect twips) 
   QPushButton* ok = Button(parent, Numbered("ComOK", slot), "OK",
                            TwipRect(twips.x(), twips.y(), twips.width(), twips.height()));
   ok->setEnabled(false);
-  ok->setAccessibleName(QStringLiteral("OK %1").arg(slot + 1));
+  ok->setAccessibleName(QStringLiteral("OK, question %1").arg(slot + 1));
   connect(ok, &QPushButton::clicked, this, [this, slot] { CheckSlot(slot); });
   ComOK[slot] = ok;
   return ok;
@@ -262,9 +264,61 @@ ResultPanel ExerciseFrame::AddResultPanel(
 }
 
 void ExerciseFrame::ShowResultPanel(QFrame* panel, QWidget* focus) {
-  panel->show();
-  panel->raise();
-  if (focus) focus->setFocus();
+  ShowResultBox(panel, focus);
+}
+
+void ExerciseFrame::SetScoreLine(const QString& line) {
+  SetLabelText(Label5, line);
+}
+
+QWidget* ExerciseFrame::SlotArea(int slot) const {
+  std::vector<QWidget*> controls;
+  for (const auto& [boxSlot, box] : wired_)
+    if (boxSlot == slot) controls.push_back(box);
+  if (slot >= 0 && slot < static_cast<int>(ComOK.size()) && ComOK[slot]) controls.push_back(ComOK[slot]);
+  if (slot >= 0 && slot < static_cast<int>(IconBox.size()) && IconBox[slot])
+    controls.push_back(IconBox[slot]);
+  if (controls.empty()) return nullptr;
+  QWidget* area = controls.front()->parentWidget();
+  for (QWidget* c : controls)
+    while (area && area != this && !area->isAncestorOf(c)) area = area->parentWidget();
+  return area;
+}
+
+QString ExerciseFrame::SlotPrompt(int slot) const {
+  const QWidget* area = SlotArea(slot);
+  if (!area || area == this) return QString();
+  const QWidget* box = slot < static_cast<int>(Text1.size()) ? Text1[slot] : nullptr;
+  return ShownText(area, box, QString::number(slot + 1));
+}
+
+QString ExerciseFrame::SlotLabel(int slot) const {
+  return QStringLiteral("question %1").arg(slot + 1);
+}
+
+QString ExerciseFrame::WithPrompt(const QString& head, const QString& prompt) {
+  return prompt.isEmpty() ? head : head + QStringLiteral(": ") + prompt;
+}
+
+QString ExerciseFrame::BoxName(int slot, const QLineEdit* /*box*/, const QString& prompt) const {
+  return WithPrompt(QStringLiteral("Answer %1").arg(slot + 1), prompt);
+}
+
+void ExerciseFrame::NameSlot(int slot) {
+  if (slot < 0 || slot >= static_cast<int>(IconBox.size())) return;
+  const QString prompt = SlotPrompt(slot);
+  for (const auto& [boxSlot, box] : wired_)
+    if (boxSlot == slot) Rename(box, BoxName(slot, box, prompt));
+  if (ComOK[slot]) Rename(ComOK[slot], QStringLiteral("OK, ") + SlotLabel(slot));
+  const QString question = WithPrompt(SlotLabel(slot), prompt);
+  if (QWidget* area = SlotArea(slot); area && area != this)
+    for (QRadioButton* option : area->findChildren<QRadioButton*>())
+      Rename(option, QString(option->text()).replace(QStringLiteral("&&"), QStringLiteral("&")) +
+                         QStringLiteral(", ") + question);
+}
+
+void ExerciseFrame::NameSlots() {
+  for (int i = 0; i < static_cast<int>(IconBox.size()); ++i) NameSlot(i);
 }
 
 bool ExerciseFrame::eventFilter(QObject* watched, QEvent* event) {

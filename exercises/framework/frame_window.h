@@ -105,6 +105,12 @@ class ExerciseFrame : public ChildWindow {
   void FinishExercise();  // stores the score when someone is logged in, closes
   void OpenNotes();
 
+  // Names what a listener acts on in a slot, from what the slot shows now: its answer
+  // boxes by slot number and prompt ("Answer 3: quick (adverb)"), its option buttons by
+  // their text and the question, its "OK" by the slot ("OK, question 3").
+  void NameSlot(int slot);
+  void NameSlots();
+
   void SetMark(int slot, const QString& picture);
   QString MarkOf(int slot) const;  // the picture's file name
   bool PageReady() const { return ready_; }
@@ -146,6 +152,18 @@ class ExerciseFrame : public ChildWindow {
                              const char* lowerName,
                              std::initializer_list<std::pair<const char*, const char*>> buttons);
   void ShowResultPanel(QFrame* panel, QWidget* focus);
+
+  // What NameSlot says. SlotPrompt: by default the shown text of the slot's controls'
+  // nearest common holder, "..." where the answer box stands; SlotLabel: "question 3";
+  // BoxName: "Answer 3: " and the prompt.
+  virtual QString SlotPrompt(int slot) const;
+  virtual QString SlotLabel(int slot) const;
+  virtual QString BoxName(int slot, const QLineEdit* box, const QString& prompt) const;
+  QWidget* SlotArea(int slot) const;  // null for a slot without controls
+  // "Answer 3: prompt", or just "Answer 3" without a prompt.
+  static QString WithPrompt(const QString& head, const QString& prompt);
+  // The page score line, written so that a screen reader is told of a change.
+  void SetScoreLine(const QString& line);
 
   virtual QString InstructionText() const;
   virtual bool ShowsHelpBox() const { return true; }

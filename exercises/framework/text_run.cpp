@@ -1,5 +1,6 @@
 #include "exercises/framework/text_run.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "content/program_state.h"
@@ -125,18 +126,51 @@ QString ReadingText(const QStringList& lines) {
   return text;
 }
 
-bool FillGap(QStringList& lines, GapMarker marker, int n, const QString& text) {
-  if (n < 0) return false;
+namespace {
+struct GapPlace {
+  int line = -1;  // -1: no line holds the gap
+  int at = 0;
+  int length = 0;
+};
+
+GapPlace FindGap(const QStringList& lines, GapMarker marker, int n) {
+  if (n < 0) return {};
   const QString number = QString::number(n);
   const bool sentence = marker == GapMarker::Sentence;
   const QString start = number + (sentence ? QStringLiteral("(") : QStringLiteral("....("));
   const int length = sentence ? 25 : (number.size() == 1 ? 11 : 12);
-  for (QString& line : lines) {
+  for (int i = 0; i < lines.size(); ++i) {
+    const QString& line = lines[i];
     for (int at = line.indexOf(start); at >= 0; at = line.indexOf(start, at + 1)) {
       if (at > 0 && line[at - 1].isDigit()) continue;  // the end of a longer number
-      line = line.left(at) + text + line.mid(at + length);
-      return true;
+      return {i, at, length};
     }
   }
-  return false;
+  return {};
+}
+}  // namespace
+
+bool FillGap(QStringList& lines, GapMarker marker, int n, const QString& text) {
+  const GapPlace gap = FindGap(lines, marker, n);
+  if (gap.line < 0) return false;
+  QString& line = lines[gap.line];
+  line = line.left(gap.at) + text + line.mid(gap.at + gap.length);
+  return true;
+}
+
+QString TextAroundGap(const QStringList& lines, GapMarker marker, int n, int words) {
+  const GapPlace gap = FindGap(lines, marker, n);
+  if (gap.line < 0) return QString();
+  QString before = lines.mid(0, gap.line).join(u' ') + u' ' + lines[gap.line].left(gap.at);
+  QString after = lines[gap.line].mid(gap.at + gap.length) + u' ' + lines.mid(gap.line + 1).join(u' ');
+  // Other gaps still open are read by their number.
+  static const QRegularExpression kOpenGap(QStringLiteral("(\\d+)(?:\\.{4})?\\(\\.+\\)"));
+  before.replace(kOpenGap, QStringLiteral("gap \\1"));
+  after.replace(kOpenGap, QStringLiteral("gap \\1"));
+  const QStringList b = before.simplified().split(u' ', Qt::SkipEmptyParts);
+  const QStringList a = after.simplified().split(u' ', Qt::SkipEmptyParts);
+  QStringList shown = b.mid(std::max<qsizetype>(0, b.size() - words));
+  shown << QStringLiteral("...");
+  shown << a.mid(0, words);
+  return shown.join(u' ');
 }

@@ -62,3 +62,6 @@ enum class GapMarker { Sentence, Word };
 // a longer one (gap 1 is not the end of gap 11). Returns false, leaving the lines as they
 // are, when no line holds the gap.
 bool FillGap(QStringList& lines, GapMarker marker, int n, const QString& text);
+// Up to `words` words either side of gap n, with "..." for the gap and "gap 4" for another
+// gap still open: what a listener hears for the gap. Empty when no line holds it.
+QString TextAroundGap(const QStringList& lines, GapMarker marker, int n, int words = 8);

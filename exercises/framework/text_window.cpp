@@ -54,6 +54,7 @@ void TextExerciseWindow::SetUpText() {
   Run.Start(static_cast<int>(IconBox.size()), 0);
   Run.QuestionCount = SetUpQuestions();
   PlaceMarksInTabOrder();
+  NameSlots();
   SetReady(true);
   AfterSetUp();
 }
@@ -62,6 +63,7 @@ void TextExerciseWindow::MarkAnswer(int slot, bool right) {
   if (!PageReady() || !Run.Mark(slot, right)) return;
   SetMark(slot, MarkPicture(Run.SlotState[slot]));
   OnMarked(slot, right);
+  NameSlots();  // a gap written into the text changes what stands around the others
   AfterMark(slot);
 }
 
@@ -69,6 +71,7 @@ void TextExerciseWindow::RevealAnswer(int slot) {
   if (!PageReady() || !Run.Reveal(slot)) return;
   SetMark(slot, MarkPicture(SlotDone));
   ShowAnswer(slot);
+  NameSlots();
   AfterMark(slot);
 }
 

@@ -147,6 +147,9 @@ class Exercise21 : public TextExerciseWindow {
     if (next >= 0 && Boards->HalfOf(next) == Boards->Shown()) FocusSlot(next);
   }
 
+  QString SlotPrompt(int slot) const override { return TextAroundGap(lines_, GapMarker::Word, slot + 1); }
+  QString SlotLabel(int slot) const override { return QStringLiteral("gap %1").arg(slot + 1); }
+
   void FocusSlot(int slot) override {
     if (slot < 0 || slot >= kClozeStrips || Run.IsFinished(slot)) return;
     const int chosen = Chosen(slot);

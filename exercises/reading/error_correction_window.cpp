@@ -53,6 +53,12 @@ class Exercise24 : public TextExerciseWindow {
     return lines;
   }
 
+  // The box holds the line itself.
+  QString SlotLabel(int slot) const override { return QStringLiteral("line %1").arg(slot + 1); }
+  QString BoxName(int slot, const QLineEdit*, const QString&) const override {
+    return QStringLiteral("Line %1").arg(slot + 1);
+  }
+
   bool CheckAnswer(int slot) override { return ErrorLineRight(Text1[slot]->text(), ItemText(slot + 1, 2)); }
 
   void ShowAnswer(int slot) override {

@@ -37,8 +37,7 @@ class Exercise22 : public TextExerciseWindow {
       QuestionBox[i] = strip;
       Line(strip, Numbered("Label1", i), TwipRect(0, 0, 375, kStripHeight), 9.75, Qt::AlignCenter)
           ->setText(QString::number(i + 1));
-      QLineEdit* box = AddAnswerBox(i, strip, QRect(420, 15, 2295, 375));
-      box->setAccessibleName(QStringLiteral("Gap %1").arg(i + 1));
+      AddAnswerBox(i, strip, QRect(420, 15, 2295, 375));
       AddOkButton(i, strip, QRect(2745, 15, 615, 375));
       AddMark(i, strip, QRect(kStripWidth - 405, 0, 405, 405));
       strip->hide();
@@ -75,6 +74,12 @@ class Exercise22 : public TextExerciseWindow {
 
   void OnAnswerChanged(int slot) override {
     if (!settingAnswer_) TextExerciseWindow::OnAnswerChanged(slot);
+  }
+
+  QString SlotPrompt(int slot) const override { return TextAroundGap(lines_, GapMarker::Word, slot + 1); }
+  QString SlotLabel(int slot) const override { return QStringLiteral("gap %1").arg(slot + 1); }
+  QString BoxName(int slot, const QLineEdit*, const QString& prompt) const override {
+    return WithPrompt(QStringLiteral("Gap %1").arg(slot + 1), prompt);
   }
 
   bool CheckAnswer(int slot) override {

@@ -125,7 +125,8 @@ class ReadingQuestionsWindow : public TextExerciseWindow {
     for (int i = 0; i < kAnswers; ++i) {
       const QString answer = State().Exercise.OptionTable[Current][i + 1];
       Label5[i]->setText(answer + QLatin1Char(' '));
-      AnswerOption[i]->setAccessibleName(answer);
+      AnswerOption[i]->setAccessibleName(
+          QStringLiteral("%1, question %2: %3").arg(answer).arg(Current).arg(ItemText(Current, 2)));
       AnswerOption[i]->setChecked(false);
       AnswerOption[i]->setEnabled(QuestionOpen(state));
     }
@@ -134,6 +135,7 @@ class ReadingQuestionsWindow : public TextExerciseWindow {
     if (again >= 0) AnswerOption[again]->setChecked(true);
     PlaceAnswers(DrawAnswerPlaces());
     Command1->setEnabled(QuestionOpen(state) && Group->checkedId() >= 0);
+    Command1->setAccessibleName(QStringLiteral("OK, question %1").arg(Current));
     const QuestionMoves moves = MovesAt(Current, Count);
     ComBack->setEnabled(moves.back);
     ComNext->setEnabled(moves.next);

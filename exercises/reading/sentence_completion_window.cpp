@@ -84,7 +84,6 @@ class Exercise23 : public ExerciseWindow {
 
     QLineEdit* box = Text1[slot];
     box->clear();
-    box->setAccessibleName(ItemText(item, 1));
     Invisible->setText(expected);
     const int boxLeft = before.isEmpty() ? Px(kTextLeft) : Px(kTextLeft) + labelWidth + Px(75);
     const int boxWidth = Invisible->fontMetrics().horizontalAdvance(expected) + Px(240);

@@ -81,7 +81,6 @@ class SentencePlacingWindow : public TextExerciseWindow {
     std::vector<int> byPlace(count);
     for (int i = 0; i < kPlacingStrips; ++i) {
       Label2[i]->setText(ItemText(i + 1, 2));
-      Label2[i]->setAccessibleName(ItemText(i + 1, 2));
       if (i >= count) {
         Run.SetAside(i);
         QuestionBox[i]->hide();
@@ -107,6 +106,12 @@ class SentencePlacingWindow : public TextExerciseWindow {
   }
 
   void AfterSetUp() override { FocusSlot(TopSlot); }
+
+  // The strips stand in a random order: each box is known by its sentence.
+  QString SlotLabel(int slot) const override { return QStringLiteral("sentence %1").arg(slot + 1); }
+  QString BoxName(int, const QLineEdit*, const QString& prompt) const override {
+    return (Letters ? QStringLiteral("Letter for: ") : QStringLiteral("Gap number for: ")) + prompt;
+  }
 
   bool CheckAnswer(int slot) override { return PlacingAnswerRight(Text1[slot]->text(), slot + 1, Letters); }
 

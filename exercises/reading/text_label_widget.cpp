@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include "ui/accessible_widget.h"
 #include "ui/look_widget.h"
 #include "ui/twips.h"
 
@@ -17,14 +18,14 @@ TextLabelPanel::TextLabelPanel(QWidget* parent, const QRect& place, int inset)
   FillBackground(this, Qt::white);
   FillBackground(viewport(), Qt::white);
 
-  TextLabel = new QLabel;
+  TextLabel = new ReadableLabel;
   TextLabel->setObjectName(QStringLiteral("TextLabel"));
   TextLabel->setFont(Verdana(9.75));
   TextLabel->setTextFormat(Qt::PlainText);  // course text is shown as written
   TextLabel->setWordWrap(true);
   TextLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   TextLabel->setContentsMargins(inset_, inset_, inset_, inset_);
-  TextLabel->setAccessibleName(tr("Text"));
+  TextLabel->setAccessibleName(tr("Reading text"));
   FillBackground(TextLabel, Qt::white);
   setWidget(TextLabel);
   setFocusPolicy(Qt::NoFocus);

@@ -65,14 +65,14 @@ class TrueOrFalseWindow : public TextExerciseWindow {
       Select(i, TrueFalse::None);
       Option1[i]->setEnabled(true);
       Option2[i]->setEnabled(true);
-      Option1[i]->setAccessibleName(QStringLiteral("Statement %1 true").arg(i + 1));
-      Option2[i]->setAccessibleName(QStringLiteral("Statement %1 false").arg(i + 1));
       ComOK[i]->setEnabled(false);
       QuestionBox[i]->show();
     }
     Run.CurrentSlot = 0;
     return count;
   }
+
+  QString SlotLabel(int slot) const override { return QStringLiteral("statement %1").arg(slot + 1); }
 
   bool AnswerGiven(int slot) const override { return Chosen(slot) != TrueFalse::None; }
   bool CheckAnswer(int slot) override { return StatementRight(Flag(slot), Chosen(slot)); }

@@ -77,6 +77,18 @@ class Exercise25 : public TextExerciseWindow {
     return gaps;
   }
 
+  // The line around the gap, and the word to form the answer from.
+  QString SlotPrompt(int slot) const override {
+    QStringList parts;
+    for (const QString& part : {ItemText(slot + 1, 1), QStringLiteral("..."), ItemText(slot + 1, 3)})
+      if (!part.trimmed().isEmpty()) parts << part.trimmed();
+    return parts.join(u' ') + QStringLiteral(" (from %1)").arg(ItemText(slot + 1, 4));
+  }
+  QString SlotLabel(int slot) const override { return QStringLiteral("line %1").arg(slot + 1); }
+  QString BoxName(int slot, const QLineEdit*, const QString& prompt) const override {
+    return WithPrompt(QStringLiteral("Line %1").arg(slot + 1), prompt);
+  }
+
   bool AnswerGiven(int slot) const override {
     const QString t = Text1[slot]->text();
     return !t.isEmpty() && !t.startsWith(u'-');

@@ -45,7 +45,6 @@ class Exercise17 : public ExerciseWindow {
     QLineEdit* box = Text1[slot];
     box->setMaxLength(2);
     box->clear();
-    box->setAccessibleName(ItemText(item, 1) + QStringLiteral(" ... ") + ItemText(item, 3));
     box->setEnabled(true);
     ComOK[slot]->setEnabled(false);
   }

@@ -55,10 +55,14 @@ class Exercise16 : public ExerciseWindow {
     Label6[slot]->hide();
     QLineEdit* box = Text1[slot];
     box->clear();
-    box->setAccessibleName(ItemText(item, 2));
     box->setEnabled(true);
     box->show();
     ComOK[slot]->setEnabled(false);
+  }
+
+  // The clue, then the sentence that runs up to the box.
+  QString SlotPrompt(int slot) const override {
+    return WithPrompt(Clue[slot]->text().trimmed(), Label2[slot]->text());
   }
 
   bool CheckAnswer(int slot) override { return MissingWordRight(Item(slot, 3), Text1[slot]->text()); }

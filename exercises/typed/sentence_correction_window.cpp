@@ -21,7 +21,6 @@ class Exercise5 : public ExerciseWindow {
     QLineEdit* box = Text1[slot];
     box->setText(ItemText(item, 2));
     box->setEnabled(true);
-    box->setAccessibleName(QStringLiteral("Sentence %1").arg(slot + 1));
     ComOK[slot]->setEnabled(OkEnabledAtStart(RunTitle()));
   }
 

@@ -28,7 +28,6 @@ class Exercise7 : public ExerciseWindow {
       PlaceSlot(i, Background, kStripLeft, strip.y() * 15, kStripWidth);
       Label2[i] = TextLabel(i, "Label2");
       AddAnswerBox(i, kTextLeft, 1000);
-      Text1[i]->setAccessibleName(QStringLiteral("Answer %1").arg(i + 1));
       Label6[i] = TextLabel(i, "Label6");
       Label7[i] = TextLabel(i, "Label7");
       Label7[i]->setPalette(HintPalette(Label7[i]));

@@ -28,7 +28,6 @@ class Exercise10 : public SentenceHalvesWindow {
  protected:
   void FillSlot(int slot, int item) override {
     Text1[slot]->setText(ItemText(item, 3));
-    Text1[slot]->setAccessibleName(ItemText(item, 4));
     Text1[slot]->setEnabled(true);
     Label2[slot]->setText(ItemText(item, 4));
     Label2[slot]->setEnabled(true);

@@ -85,7 +85,6 @@ class Exercise9 : public SentenceHalvesWindow {
     label->setGeometry(0, 0, width, Px(kLineHeight));
     QLineEdit* box = Text1[slot];
     box->clear();
-    box->setAccessibleName(ItemText(item, 1));
     const int left = width + Px(opening.isEmpty() ? 30 : 105);
     box->setGeometry(left, Px(45), Picture2[slot]->width() - left - Px(60), Px(kLineHeight - 90));
     box->setEnabled(true);

@@ -32,7 +32,7 @@ class Exercise2 : public ExerciseWindow {
       PlaceSlot(i, Background, stripLeft, kFirstStripTop + i * kPitch, stripWidth);
       Label2[i] = ExerciseUi::Line(QuestionBox[i], Numbered("Label2", i), TwipRect(kPromptLeft, 0, 1860, 405), 9.75,
                                    Qt::AlignLeft | Qt::AlignVCenter);
-      AddAnswerBox(i, kFirstLeft, kBoxWidth)->setAccessibleName(QStringLiteral("First answer %1").arg(i + 1));
+      AddAnswerBox(i, kFirstLeft, kBoxWidth);
       Label6[i] = ExerciseUi::Line(QuestionBox[i], Numbered("Label6", i), TwipRect(kHasLeft, 0, 540, 405), 9.75,
                                    Qt::AlignCenter);
       Label6[i]->setText(QStringLiteral("has"));
@@ -42,7 +42,6 @@ class Exercise2 : public ExerciseWindow {
       second->setFrame(false);
       second->setStyleSheet(Text1[i]->styleSheet());
       second->setGeometry(TwipRect(4440, 60, kBoxWidth, 405 - 120));
-      second->setAccessibleName(QStringLiteral("Second answer %1").arg(i + 1));
       WireAnswerBox(second, i);
       Text2[i] = second;
       AddOkButton(i, kOkLeft);
@@ -136,6 +135,15 @@ class Exercise2 : public ExerciseWindow {
   }
 
   bool ShowsThirdNotesColumn() const override { return ShowsHas(RunTitle()); }
+
+  // Each box is called by the heading over it ("Past simple 3: go").
+  QString SlotPrompt(int slot) const override { return Label2[slot]->text(); }
+  QString BoxName(int slot, const QLineEdit* box, const QString& prompt) const override {
+    const bool first = box == Text1[slot];
+    QString heading = Heading[first ? 1 : 2]->text().trimmed();
+    if (heading.isEmpty()) heading = first ? QStringLiteral("First answer") : QStringLiteral("Second answer");
+    return WithPrompt(QStringLiteral("%1 %2").arg(heading).arg(slot + 1), prompt);
+  }
 };
 }  // namespace
 

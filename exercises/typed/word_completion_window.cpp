@@ -37,7 +37,6 @@ class Exercise11 : public ExerciseWindow {
     Label2[slot]->setEnabled(true);
     QLineEdit* box = Text1[slot];
     box->setText(ItemText(item, 3));
-    box->setAccessibleName(ItemText(item, 1));
     box->setEnabled(true);
     box->setCursorPosition(0);
     ComOK[slot]->setEnabled(false);

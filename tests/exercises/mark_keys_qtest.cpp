@@ -19,7 +19,12 @@ class MarkKeysTest : public QObject, ExerciseWindowHarness {
   TempProgramFolder dir;
 
   QWidget* iconBox(int i) { return control<QWidget>(QStringLiteral("IconBox_%1").arg(i)); }
-  QString markName(int i) { return iconBox(i)->accessibleName(); }
+  // The state part of a mark's name; the name ends with its question.
+  QString markName(int i) {
+    const QString name = iconBox(i)->accessibleName();
+    const QString question = QStringLiteral(", question %1").arg(i + 1);
+    return name.endsWith(question) ? name.chopped(question.size()) : name;
+  }
 
   // Slots right, wrong, byF2 and bySpace are open; right and wrong get those answers.
   void revealFromTheKeyboard(const std::function<void(int, bool)>& answer, int right, int wrong, int bySpace,

@@ -246,6 +246,49 @@ TEST(FillGap, WritesIntoTheFirstLineHoldingTheGap) {
   }
 }
 
+// What a listener hears for a gap: the words either side across line ends, other open gaps
+// by number, nothing for a gap no line holds.
+TEST(TextAroundGap, WordsEitherSideOfTheGap) {
+  struct Case {
+    const char* name;
+    GapMarker marker;
+    int n;
+    QStringList lines;
+    int words;
+    QString heard;
+  };
+  const std::vector<Case> cases = {
+      {"within a line", GapMarker::Word, 3, {"The 3....(....) sat down."}, 8, "The ... sat down."},
+      {"across line ends",
+       GapMarker::Word,
+       1,
+       {"Once upon", "a 1....(....) there", "lived"},
+       8,
+       "Once upon a ... there lived"},
+      {"cut to the nearest words",
+       GapMarker::Word,
+       2,
+       {"one two three 2....(....) four five six"},
+       2,
+       "two three ... four five"},
+      {"another open gap read by number",
+       GapMarker::Word,
+       1,
+       {"a 1....(....) b 12....(....) c"},
+       8,
+       "a ... b gap 12 c"},
+      {"sentence gaps",
+       GapMarker::Sentence,
+       2,
+       {"Start. " + SentenceGap(2) + " " + SentenceGap(3) + " End."},
+       8,
+       "Start. ... gap 3 End."},
+      {"at the start of the text", GapMarker::Word, 4, {"4....(....) began it."}, 8, "... began it."},
+      {"missing gap", GapMarker::Word, 7, {"No gaps here."}, 8, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextAroundGap(c.lines, c.marker, c.n, c.words), c.heard) << c.name;
+}
+
 TEST(ReadingText, LinesFromColumnOneWithMarkersReplaced) {
   ExerciseFile ex;
   ex.Header.ItemCount = 3;

@@ -108,6 +108,21 @@ TEST(Hangman, TheWordLineSetsABlankAfterEveryCharacter) {
   EXPECT_EQ(game.WordLine(), "- - - - -   - - - - ");
 }
 
+// The word line as a listener hears it: a hidden letter is a blank, a shown hyphen is one.
+TEST(Hangman, TheSpokenWordLineTellsBlanksFromHyphens) {
+  HangmanGame game;
+  game.OpenAllLetters();
+  game.NewWord("well-known bear");
+  EXPECT_EQ(game.SpokenWordLine(), "blank blank blank blank hyphen blank blank blank blank blank, blank blank blank blank");
+  game.Press('E');
+  game.Check();
+  EXPECT_EQ(game.SpokenWordLine(), "blank E blank blank hyphen blank blank blank blank blank, blank E blank blank");
+  EXPECT_EQ(game.GuessesLeft(), HangmanGame::kWrongGuessesToLose);
+  game.Press('Z');
+  game.Check();
+  EXPECT_EQ(game.GuessesLeft(), HangmanGame::kWrongGuessesToLose - 1);
+}
+
 TEST(Hangman, KeysActOnlyOnLettersStillOpen) {
   HangmanGame game;
   game.OpenAllLetters();

@@ -1,0 +1,43 @@
+#pragma once
+// What a screen reader needs beyond what Qt gives each widget by itself: news of a change
+// sent to it, read-only text it can read as text, and windows named after their title line.
+#include <QAccessible>
+#include <QLabel>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Tells a screen reader that `control` changed: ValueChanged, or Alert (a box that appears
+// with news).
+void Announce(QObject* control, QAccessible::Event event);
+
+// Set a control's accessible name or description, or a label's text (which a label without
+// a name of its own is called by). Qt tells a screen reader of each change itself; the same
+// text again is no change and is not told.
+void Rename(QWidget* control, const QString& name);
+void Describe(QWidget* control, const QString& description);
+void SetLabelText(QLabel* label, const QString& text);
+
+// Tests watch what a screen reader is told (without a reader, Qt tells nobody).
+using AnnouncementWatcher = std::function<void(QObject* control, QAccessible::Event event)>;
+void WatchAnnouncements(AnnouncementWatcher watcher);
+
+// A text as a listener should hear it: a gap drawn with dashes or underscores reads "...".
+QString Speakable(const QString& text);
+
+// The text of the shown labels under `area`, top to bottom and left to right, as one line;
+// "..." where `gap` (an answer box) stands before words on its line. A label reading `skip` is left out.
+QString ShownText(const QWidget* area, const QWidget* gap = nullptr, const QString& skip = {});
+
+// A label of reading text. A named plain label would hide its text behind the name; this
+// one is read as a text of its own, with its accessible name saying what it is.
+class ReadableLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ReadableLabel(QWidget* parent = nullptr);
+};
+
+// Installs the interfaces of this program's own widgets (readable text, windows named after
+// their title); every widget that needs them calls it, the first call counts.
+void UseAccessibleInterfaces();
