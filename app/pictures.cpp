@@ -120,7 +120,7 @@ void DrawStartPicture(QPainter& p, QSize size) {
       {"1  Choose", "Pick a subject from the menu: Grammar, Vocabulary, Idioms, Reading, "
                     "Use of English, Writing, or Games and Puzzles."},
       {"2  Practise", "Type or choose your answers. A smiling face means right first time; "
-                      "click the mark beside a question to see the answer."},
+                      "click the mark beside a question, or press F2, to see the answer."},
       {"3  Keep your scores", "Open \"User\" and log in, and Quorvane keeps your best score "
                               "for each exercise in your work record."},
   };
