@@ -1,6 +1,5 @@
 #include "games/word_search_window.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -9,6 +8,7 @@
 #include "content/program_state.h"
 #include "games/game_pictures.h"
 #include "games/word_list.h"
+#include "ui/accessible_widget.h"
 #include "ui/frame_widget.h"
 #include "ui/result_panel_widget.h"
 #include "ui/house_style.h"
@@ -466,14 +466,7 @@ void WordSearchWindow::showCursor() {
   Box->CursorCell = Playing ? Cursor.Cell : -1;
   Box->FirstEnd = Playing ? Cursor.FirstEnd : -1;
   Box->update();
-  describeGrid(Playing ? GridCursorDescription(CurrentPuzzle, Cursor) : QStringLiteral("All words found"));
-}
-
-void WordSearchWindow::describeGrid(const QString& text) {
-  if (Box->accessibleDescription() == text) return;
-  Box->setAccessibleDescription(text);
-  QAccessibleEvent changed(Box, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&changed);
+  Describe(Box, Playing ? GridCursorDescription(CurrentPuzzle, Cursor) : QStringLiteral("All words found"));
 }
 
 void WordSearchWindow::foundWord(int k) {
@@ -560,7 +553,7 @@ void WordSearchWindow::clearGrid() {
   Cursor.Reset();
   keyboardFind_ = false;
   Box->CursorCell = Box->FirstEnd = -1;
-  describeGrid(QString());
+  Describe(Box, QString());
 }
 
 void WordSearchWindow::stopTimers() {

@@ -108,7 +108,6 @@ class WordSearchWindow : public ChildWindow {
   void release(QPoint at);
   bool gridKey(int key);
   void showCursor();
-  void describeGrid(const QString& text);
   void foundWord(int k);
   void drawLine(QPoint from, QPoint to);
   void restoreSnapshot();

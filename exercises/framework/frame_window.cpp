@@ -93,19 +93,14 @@ void DescribeMark(QLabel* mark, int slot, const QString& picture) {
   const bool open = MarkRevealable(picture);
   // The question number keeps twenty marks on a page apart for a listener.
   const QString name = QStringLiteral("%1, question %2").arg(MarkName(picture)).arg(slot + 1);
-  const bool renamed = mark->accessibleName() != name;
-  mark->setAccessibleName(name);
-  mark->setAccessibleDescription(
-      open ? QStringLiteral("Press Space to see the correct answer (or %1 in the answer)").arg(kRevealKeyName)
-           : QString());
+  // Screen readers hear of the new state although the focus stays elsewhere.
+  Rename(mark, name);
+  Describe(mark, open ? QStringLiteral("Press Space to see the correct answer (or %1 in the answer)").arg(kRevealKeyName)
+                      : QString());
   mark->setToolTip(open ? QStringLiteral("Click to see the correct answer (keyboard: %1 in the answer, or Space on "
                                          "this mark)")
                               .arg(kRevealKeyName)
                         : QString());
-  // Screen readers hear of the new state although the focus stays elsewhere.
-  if (!renamed) return;
-  QAccessibleEvent changed(mark, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&changed);
 }
 }  // namespace
 
