@@ -232,6 +232,8 @@ void MainMenuWindow::closeEvent(QCloseEvent* event) {
 
 // ---- the frame's services -------------------------------------------------------------
 
+void MainMenuWindow::StoreFinishedScore() { StoreBestScore(); }
+
 void MainMenuWindow::LoadCurrentExercise() {
   ProgramState& s = State();
   ExerciseLoad load = LoadExerciseFile(s.CurrentTitle);

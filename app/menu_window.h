@@ -34,6 +34,7 @@ class MainMenuWindow : public QMainWindow, public FrameServices {
   QAction* Entry(const QString& objectName) const override;
   void LoadCurrentExercise() override;
   void LoadCurrentExerciseLater() override;
+  void StoreFinishedScore() override;
 
   QMenu* TopMenu(int number) const;
   QWidget* Area() const { return area_; }

@@ -6,7 +6,6 @@
 #include <QPainterPath>
 
 #include "ui/house_style.h"
-#include "ui/look_widget.h"
 
 namespace {
 const QColor& kNavy = House::kNavy;

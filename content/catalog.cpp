@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "content/fields.h"
-#include "ui/message.h"
 
 int ExerciseCatalog::Lookup(const QString& title, int previous) const {
   const QString phrasal = QStringLiteral("Phrasal Verbs (") + title + u')';

@@ -6,6 +6,7 @@
 
 #include "content/catalog.h"
 #include "content/course_plan.h"
+#include "content/course_titles.h"
 #include "content/exercise_file.h"
 #include "content/fields.h"
 
@@ -159,7 +160,7 @@ class Checker {
     if (type == 11 && help == 2) ok = true;
     if (type == 4 && help == 4) ok = true;
     if (type == 12 && (help == 3 || help == 5)) ok = true;
-    if (caption == "Find the Letter" && help != 0) ok = false;
+    if (caption == kFindTheLetter && help != 0) ok = false;
     if (!ok)
       add(rel, at_.HelpKind, QStringLiteral("HelpKind %1 has no Help page in a type-%2 exercise").arg(help).arg(type));
     if (help == 2) checkNotesFile(rel, ex.Header.NotesFile);
@@ -207,7 +208,7 @@ class Checker {
     switch (type) {
       case 1:
         need(rel, ex, {1, 2});
-        if (caption == "Find the Letter")
+        if (caption == kFindTheLetter)
           for (int r = 1; r <= n; ++r)
             if (ex.Item(r, 3).size() != 1 || !ex.Item(r, 3)[0].isLower())
               add(rel, at_.Item[r][3], QStringLiteral("item %1: the letter to type must be one small letter").arg(r));
@@ -221,7 +222,7 @@ class Checker {
       case 3: case 11: case 12: case 14: need(rel, ex, {1, 2}); if (type == 3) need(rel, ex, {3}); break;
       case 4: case 5: case 6: need(rel, ex, {1, 2}); break;
       case 7:
-        if (caption != "A or The ?") need(rel, ex, {2});  // there an empty answer means no article
+        if (caption != kAOrThe) need(rel, ex, {2});  // there an empty answer means no article
         break;
       case 8: case 13: need(rel, ex, {1, 3, 4}); break;
       case 9: case 23: need(rel, ex, {1, 3}); break;
@@ -256,7 +257,7 @@ class Checker {
   void checkReading(const QString& rel, const QString& caption, const ExerciseFile& ex) {
     const int type = ex.Header.ExerciseType, q = ex.QuestionCount;
     int lo = 1, hi = 18;
-    if (type == 18) hi = caption == "Car Parking" ? 6 : 8;
+    if (type == 18) hi = caption == kCarParking ? 6 : 8;
     if (type == 19) lo = 2, hi = 10;
     if (type == 20) hi = 8;
     if (type == 21) lo = 9, hi = 16;
@@ -279,7 +280,7 @@ class Checker {
       if (type == 20 && ex.AnswerFlags[i] != 0 && ex.AnswerFlags[i] != 1)
         add(rel, at_.AnswerFlags[i], QStringLiteral("statement %1 must be marked 1 (true) or 0 (false)").arg(i));
       QString marker;
-      if (type == 18 && caption != "Car Parking") marker = QString::number(i) + '(';
+      if (type == 18 && caption != kCarParking) marker = QString::number(i) + '(';
       if (type == 21 || type == 22) marker = QString::number(i) + "....(";
       if (!marker.isEmpty() && !text.contains(marker))
         add(rel, line, QStringLiteral("the text has no gap marker \"%1\"").arg(marker));

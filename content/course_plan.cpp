@@ -208,3 +208,17 @@ PlannedExercise PlannedType(int n) {
   if (n < 1 || n > 130) return {0, false};
   return {types[n - 1], basis[n - 1] != 'P'};
 }
+
+const std::vector<SeriesStep>& TextSeries() {
+  static const std::vector<SeriesStep> steps = {};
+  return steps;
+}
+
+const std::vector<SeriesEnd>& SeriesEnds() {
+  static const std::vector<SeriesEnd> ends = {
+    {15, "Formal Letters 3"},      {15, "Informal Letters 3"}, {20, "Bingo!"},
+    {21, "Learn and Live"},        {22, "A New Camera"},       {24, "Error Correction 5"},
+    {25, "Word Formation Text 3"},
+};
+  return ends;
+}

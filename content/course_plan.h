@@ -4,7 +4,8 @@
 #include <vector>
 
 // The course plan in one place: the menu tree, the catalogue titles of its exercises, the
-// essay topics, the games' word-list topics and the type each catalogue number must have.
+// essay topics, the games' word-list topics, the type each catalogue number must have and
+// the series of whole texts that "Another one?" walks through.
 // The menu, the games and the course checker all read it.
 
 // What choosing an entry does.
@@ -48,3 +49,19 @@ struct PlannedExercise {
   bool forced;
 };
 PlannedExercise PlannedType(int catalogNumber);
+
+// One step of a series: in the window of `type`, "Yes" after `title` opens `next`. A null
+// title stands for every title of that window.
+struct SeriesStep {
+  int type;
+  const char* title;
+  const char* next;
+};
+const std::vector<SeriesStep>& TextSeries();
+
+// The texts that end a series: "All done" instead of "Another one?".
+struct SeriesEnd {
+  int type;
+  const char* title;
+};
+const std::vector<SeriesEnd>& SeriesEnds();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/course_titles.h"
 #include "content/fields.h"
 
 QString ExerciseBaseName(const QString& title) {
@@ -57,7 +58,7 @@ void ReadBody(FieldReader& in, ExerciseFile& ex, ExerciseLines& lines, const QSt
   const int n = ex.Header.ItemCount;
   switch (LayoutOf(type)) {
     case Layout::TwoPlusExtras: {
-      const int fields = title == QStringLiteral("Find the Letter") ? 3 : 2;
+      const int fields = title == kFindTheLetter ? 3 : 2;
       for (int r = 1; r <= n; ++r) ReadRow(in, ex, lines, r, fields);
       ex.ExtraCount = in.readInt(0, kMaxExtras);
       for (int i = 1; i <= ex.ExtraCount; ++i) ex.ExtraList[i] = in.readText();

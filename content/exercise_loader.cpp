@@ -2,7 +2,6 @@
 
 #include "content/fields.h"
 #include "content/program_state.h"
-#include "ui/message.h"
 
 ExerciseLoad LoadExerciseFile(const QString& title) {
   ProgramState& s = State();

@@ -3,6 +3,10 @@
 #include <QString>
 #include <stdexcept>
 
+// Carriage return + line feed: the line end of the data files, and of the messages that
+// quote them.
+inline const QString kNewLine = QStringLiteral("\r\n");
+
 // Windows-1252 <-> Unicode. Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no character and
 // are kept as the control characters of the same code.
 QString DecodeCp1252(const QByteArray& bytes);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "exercises/framework/exercise_run.h"
+#include "ui/house_style.h"
 
 TextPage PageForTitle(const QString& title) {
   if (title == QLatin1String("Listening")) return TextPage::Listening;

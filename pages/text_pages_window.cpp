@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QUrl>
 
+#include "content/fields.h"
 #include "content/program_state.h"
 #include "pages/text_pages.h"
 #include "pages/work_record.h"

@@ -40,6 +40,10 @@ void LoadExerciseLater() {
   if (g_frame) g_frame->LoadCurrentExerciseLater();
 }
 
+void StoreFinishedScore() {
+  if (g_frame) g_frame->StoreFinishedScore();
+}
+
 void SetMenuEnabled(const QString& objectName, bool enabled) {
   if (QAction* a = g_frame ? g_frame->Entry(objectName) : nullptr) a->setEnabled(enabled);
 }

@@ -16,6 +16,7 @@ class FrameServices {
   virtual QAction* Entry(const QString& objectName) const = 0;
   virtual void LoadCurrentExercise() = 0;
   virtual void LoadCurrentExerciseLater() = 0;
+  virtual void StoreFinishedScore() = 0;  // into the logged-in learner's record
 };
 void SetFrameServices(FrameServices* frame);  // null when the frame goes
 
@@ -35,6 +36,9 @@ QWidget* MainFrameWidget();
 void LoadExercise();
 // The same, 20 ms later (the main window's Timer2).
 void LoadExerciseLater();
+
+// A finished exercise's score, handed to the accounts to keep the learner's best.
+void StoreFinishedScore();
 
 // Menu entries by object name (control + "_" + index, e.g. "MenuUser_1").
 void SetMenuEnabled(const QString& objectName, bool enabled);

@@ -11,6 +11,3 @@ using MessageHandler = std::function<void(const QString&)>;
 using BeepHandler = std::function<void()>;
 MessageHandler SetMessageHandler(MessageHandler handler);  // returns the previous one
 BeepHandler SetBeepHandler(BeepHandler handler);
-
-// Carriage return + line feed, as the messages of the design are written.
-inline const QString kNewLine = QStringLiteral("\r\n");

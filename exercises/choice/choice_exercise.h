@@ -3,12 +3,13 @@
 #include <array>
 #include <optional>
 
+#include "content/course_titles.h"
+
 // The choice exercises, by exercise type: 3 a question with two choices; 8 and 13 a
 // sentence with a gap and two or three choices for it. Item columns: type 3 the question,
 // the right choice, the wrong choice; types 8 and 13 the sentence before the gap, the
 // sentence after it, the right choice, a wrong choice, a second wrong choice or empty.
 
-inline const QString kFormalAndInformal = QStringLiteral("Formal and Informal");
 inline const QString kGapMarker = QStringLiteral(" - - - - ");
 
 using ItemRow = std::array<QString, 6>;  // a row of ItemTable, columns 1..5

@@ -96,7 +96,8 @@ class ChoiceWindow : public ExerciseWindow {
   bool ShowsHelpBox() const override { return Type != 13; }
 
   void StartRunExtras() override {
-    if (Type == 8) PlaceInstruction();
+    // The instruction starts no further right than 2460; one too long for the band wraps.
+    if (Type == 8) PlaceInstructionBeforeScore(2460, 360);
     // A Help box that would open nothing stays in its place, greyed.
     const bool helps = OpensNotes(State().Exercise.Header.HelpKind);
     HelpLabel->setEnabled(helps);
@@ -144,7 +145,6 @@ class ChoiceWindow : public ExerciseWindow {
       Option[slot][k]->setEnabled(true);
       Option[slot][k]->setVisible(k < choice.choiceCount);
     }
-    ComOK[slot]->setEnabled(false);
   }
 
   void ShowSlot(int slot, bool shown) override { QuestionFrame[slot]->setVisible(shown); }
@@ -160,20 +160,18 @@ class ChoiceWindow : public ExerciseWindow {
   }
 
   void OnMarked(int slot, bool right) override {
-    ExerciseWindow::OnMarked(slot, right);
     if (right) Complete(slot, false);
   }
 
   void ShowAnswer(int slot) override {
     Option[slot][RightOption[slot] - 1]->setChecked(true);
-    LockSlot(slot);
     Complete(slot, true);
   }
 
   // A wrong try leaves the focus where it is; a finished slot may send it to the second half.
   void AfterMark(int slot) override {
     if (Run.PageFinished())
-      ShowPageResult();
+      ShowResult();
     else if (Run.IsFinished(slot))
       Halves->FocusOnSecondHalf(Run.FinishedOnPage);
   }
@@ -232,30 +230,9 @@ class ChoiceWindow : public ExerciseWindow {
       ComOK[i]->setEnabled(false);
     }
   }
-
-  // The instruction ends 240 twips left of the score line and starts no further right
-  // than 2460; one too long for the band wraps instead of running off it.
-  void PlaceInstruction() {
-    const int right = Label5->x() - Px(240);
-    const int width = std::min(Label4->fontMetrics().horizontalAdvance(Label4->text()) + 2, right - Px(360));
-    Label4->setGeometry(std::min(right - width, Px(2460)), Label4->y(), width, Label4->height());
-  }
-};
-
-class Exercise3 : public ChoiceWindow {
- public:
-  explicit Exercise3(QWidget* parent) : ChoiceWindow(parent, 3) {}
-};
-class Exercise8 : public ChoiceWindow {
- public:
-  explicit Exercise8(QWidget* parent) : ChoiceWindow(parent, 8) {}
-};
-class Exercise13 : public ChoiceWindow {
- public:
-  explicit Exercise13(QWidget* parent) : ChoiceWindow(parent, 13) {}
 };
 }  // namespace
 
-QUORVANE_REGISTER_WINDOW(Exercise3, "Exercise3");
-QUORVANE_REGISTER_WINDOW(Exercise8, "Exercise8");
-QUORVANE_REGISTER_WINDOW(Exercise13, "Exercise13");
+QUORVANE_REGISTER_ENGINE(ChoiceWindow, 3);
+QUORVANE_REGISTER_ENGINE(ChoiceWindow, 8);
+QUORVANE_REGISTER_ENGINE(ChoiceWindow, 13);

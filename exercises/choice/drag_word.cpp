@@ -1,15 +1,16 @@
 #include "exercises/choice/drag_word.h"
 
+#include "content/course_titles.h"
 #include "content/program_state.h"
 
 bool KeepsPairs(int type, const QString& title) {
-  return type == 4 && (title == QLatin1String("US English") || title == QLatin1String("Rhyming Slang") ||
-                       title == QLatin1String("Slang expressions"));
+  return type == 4 && (title == kUsEnglish || title == kRhymingSlang ||
+                       title == kSlangExpressions);
 }
 
 DrawOrder DragWordOrder(int type, const QString& title) {
-  const bool fileOrder = (type == 4 && title.left(14) == QLatin1String("Compound Nouns")) ||
-                         (type == 6 && title == QLatin1String("Question Words"));
+  const bool fileOrder = (type == 4 && title.startsWith(kCompoundNouns)) ||
+                         (type == 6 && title == kQuestionWords);
   return fileOrder ? DrawOrder::FileOrder : DrawOrder::Random;
 }
 
@@ -17,7 +18,7 @@ QString JoinedQuestion(int type, const QString& title, const QString& question, 
   if (KeepsPairs(type, title)) return question;
   QString gap = QStringLiteral(" ");
   if (type == 4 && title.startsWith(QLatin1String("Comp"))) gap.clear();
-  if (type == 6 && title == QLatin1String("Question Words")) gap = QStringLiteral("  ");
+  if (type == 6 && title == kQuestionWords) gap = QStringLiteral("  ");
   return question + gap + word;
 }
 

@@ -16,7 +16,7 @@ namespace {
 // whose bands take the first 1500 twips; here Background starts below the bands.
 constexpr int kTop = 300;
 constexpr int kStripHeight = 405, kTileHeight = 315;
-constexpr int kTextLeft = 480;
+constexpr int kTextLeft = 480, kMarkInset = 435;
 constexpr int kHomeTarget = 100;  // the grey Background: a tile dropped there goes home
 const QColor kDoneGrey{0x80, 0x80, 0x80};
 
@@ -50,6 +50,10 @@ class DragWordWindow : public ExerciseWindow {
     for (int i = 0; i < PageSize; ++i) {
       PlaceSlot(i, Background, layout_.StripLeft(i), layout_.StripTop(i), layout_.stripWidth);
       QFrame* strip = QuestionBox[i];
+      // Here the mark keeps 30 twips from the strip's end, and the rule after the number
+      // stands at 420.
+      IconBox[i]->move(Px(layout_.stripWidth - kMarkInset), 0);
+      Line1[i]->move(Px(420), Line1[i]->y());
       Label2[i] = Line(strip, Numbered("Label2", i), TwipRect(kTextLeft, 0, 1845, kStripHeight), 9.75,
                        Type == 4 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
       if (Type == 4) {
@@ -125,12 +129,12 @@ class DragWordWindow : public ExerciseWindow {
       byHome[Board.Home(k)] = WordBox[k];
     }
     for (int p = 1; p < Run.PageCount; ++p) setTabOrder(byHome[p - 1], byHome[p]);
-    SetScoreLine(DragScoreLine(Run));
     byHome.front()->setFocus();  // keyboard play starts at the first cell
   }
 
+  QString ScoreLine() const override { return DragScoreLine(Run); }
+
   void OnMarked(int slot, bool right) override {
-    ExerciseWindow::OnMarked(slot, right);
     if (right) FinishLook(slot);
   }
 
@@ -142,9 +146,8 @@ class DragWordWindow : public ExerciseWindow {
 
   // No focus moves after a drop or a reveal, unless the tile that had it is used up.
   void AfterMark(int /*slot*/) override {
-    SetScoreLine(DragScoreLine(Run));
     if (Run.PageFinished()) {
-      ShowPageResult();
+      ShowResult();
       return;
     }
     QWidget* focus = QApplication::focusWidget();
@@ -229,16 +232,7 @@ class DragWordWindow : public ExerciseWindow {
 
   const Layout layout_;
 };
-
-class Exercise4 : public DragWordWindow {
- public:
-  explicit Exercise4(QWidget* parent) : DragWordWindow(parent, 4) {}
-};
-class Exercise6 : public DragWordWindow {
- public:
-  explicit Exercise6(QWidget* parent) : DragWordWindow(parent, 6) {}
-};
 }  // namespace
 
-QUORVANE_REGISTER_WINDOW(Exercise4, "Exercise4");
-QUORVANE_REGISTER_WINDOW(Exercise6, "Exercise6");
+QUORVANE_REGISTER_ENGINE(DragWordWindow, 4);
+QUORVANE_REGISTER_ENGINE(DragWordWindow, 6);

@@ -1,11 +1,13 @@
 #include "exercises/choice/match_reorder.h"
 
+#include "content/course_titles.h"
+
 ReorderItem ReorderTexts(int type, const QString& column1, const QString& column2) {
   if (type == 14) return {column2, column1};
   return {column1, column2};
 }
 
-bool ReorderInFileOrder(const QString& title) { return title == QLatin1String("Question Words"); }
+bool ReorderInFileOrder(const QString& title) { return title == kQuestionWords; }
 
 void DealRows(TileBoard& board, int pageCount) {
   board.Deal(pageCount, kReorderRows);

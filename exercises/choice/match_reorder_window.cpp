@@ -108,17 +108,17 @@ class MatchReorderWindow : public ExerciseWindow {
   void CheckThePage() {
     if (!PageReady() || Run.PageFinished()) return;
     Deselect();
-    CheckPage(Board, Run.PageCount, [this](int slot, bool right) { return MarkSlot(slot, right); });
+    CheckPage(Board, Run.PageCount, [this](int slot, bool right) { return CountMark(slot, right); });
     LockTiles();
     Background->setFocus();
     if (Run.PageFinished()) {
       Command4->setEnabled(false);
-      ShowPageResult();
+      ShowResult();
     }
   }
 
  protected:
-  void StartRunExtras() override { Picture1->setVisible(Type == 12); }
+  bool ShowsHelpBox() const override { return Type == 12; }
 
   DrawOrder Order() const override {
     return ReorderInFileOrder(RunTitle()) ? DrawOrder::FileOrder : DrawOrder::Random;
@@ -205,14 +205,5 @@ class MatchReorderWindow : public ExerciseWindow {
   }
 };
 
-class Exercise12 : public MatchReorderWindow {
- public:
-  explicit Exercise12(QWidget* parent) : MatchReorderWindow(parent, 12) {}
-};
-class Exercise14 : public MatchReorderWindow {
- public:
-  explicit Exercise14(QWidget* parent) : MatchReorderWindow(parent, 14) {}
-};
-
-QUORVANE_REGISTER_WINDOW(Exercise12, "Exercise12");
-QUORVANE_REGISTER_WINDOW(Exercise14, "Exercise14");
+QUORVANE_REGISTER_ENGINE(MatchReorderWindow, 12);
+QUORVANE_REGISTER_ENGINE(MatchReorderWindow, 14);

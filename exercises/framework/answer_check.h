@@ -38,7 +38,10 @@ QString MatchInitialCapital(const QString& box, const QString& model);
 
 // One sentence from the text before a gap, the answer and the text after it: no blank after
 // an empty first part or before an answer that begins with an apostrophe, and none before
-// an after-text that begins with "!", ",", "?" or ".".
+// an after-text that begins with "!", ",", "?" or ".". Every engine joins so, also where a
+// narrower join (a blank kept before "!", before an after-text that merely begins with "?",
+// or before a revealed answer that begins with an apostrophe) would do: the course never
+// wants a blank before a closing mark or inside a short form such as "'s".
 QString JoinSentence(const QString& before, const QString& answer, const QString& after);
 
 // Short and long forms of auxiliaries.

@@ -5,26 +5,6 @@
 #include "content/program_state.h"
 #include "ui/random.h"
 
-void RecordPoint(bool intoTotal) {
-  ++State().PageScore;
-  if (intoTotal) ++State().TotalScore;
-  State().Login.RecordSaved = false;
-}
-
-bool MarkState(std::int16_t& state, bool right, bool intoTotal) {
-  if (!right) {
-    state = SlotWrong;
-    return false;
-  }
-  if (state == SlotOpen) {
-    RecordPoint(intoTotal);
-    state = SlotRight;
-  } else {
-    state = SlotDone;
-  }
-  return true;
-}
-
 int PageSizeOf(int exerciseType) {
   switch (exerciseType) {
     case 1: case 17: return 20;
@@ -77,30 +57,6 @@ int ExerciseRun::DrawPage(const SlotFill& fill, DrawOrder order) {
   FinishedOnPage = 0;
   State().PageScore = 0;
   return PageCount;
-}
-
-bool ExerciseRun::IsFinished(int slot) const {
-  if (slot < 0 || slot >= PageCount) return true;
-  return SlotState[slot] == SlotRight || SlotState[slot] == SlotDone;
-}
-
-bool ExerciseRun::Mark(int slot, bool right) {
-  if (IsFinished(slot)) return false;
-  CurrentSlot = static_cast<std::int16_t>(slot);
-  AnswerRight = right;
-  if (MarkState(SlotState[slot], right, true)) ++FinishedOnPage;
-  return true;
-}
-
-bool ExerciseRun::Reveal(int slot) {
-  if (IsFinished(slot)) return false;
-  SlotState[slot] = SlotDone;
-  ++FinishedOnPage;
-  return true;
-}
-
-int ExerciseRun::NextOpenSlot(int from) const {
-  return FirstOpenSlot(from, PageCount, [this](int j) { return !IsFinished(j); });
 }
 
 QString ExerciseRun::Heading(const QString& prefix, const QString& title) const {

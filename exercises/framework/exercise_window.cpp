@@ -16,7 +16,7 @@ constexpr int kStripHeight = 405, kMarkSize = 405;
 }  // namespace
 
 ExerciseWindow::ExerciseWindow(QWidget* parent, int pageSize)
-    : ExerciseFrame(parent, pageSize), PageSize(pageSize) {
+    : ExerciseFrame(parent, pageSize, &Run), PageSize(pageSize) {
   QuestionBox.resize(PageSize);
   Label1.resize(PageSize);
   Line1.resize(PageSize);
@@ -117,6 +117,7 @@ void ExerciseWindow::DrawPage() {
         SetMark(i, kNewMark);
         Label1[i]->setText(QString::number(i + 1));
         ShowSlot(i, true);
+        ResetSlot(i);
         FillSlot(i, item);
       },
       Order());
@@ -126,7 +127,7 @@ void ExerciseWindow::DrawPage() {
   WriteScoreLine();
   SetReady(true);
   if (Run.PageCount == 0) {  // nothing to ask: straight to the final box
-    ShowPageResult();
+    ShowResult();
     return;
   }
   if (Halves) Halves->Reset(Run.PageCount);
@@ -138,42 +139,7 @@ void ExerciseWindow::ShowSlot(int slot, bool shown) {
   QuestionBox[slot]->setVisible(shown);
 }
 
-bool ExerciseWindow::MarkSlot(int slot, bool right) {
-  if (!Run.Mark(slot, right)) return false;
-  SetMark(slot, MarkPicture(Run.SlotState[slot]));
-  OnMarked(slot, right);
-  NameSlot(slot);
-  WriteScoreLine();
-  return true;
-}
-
-void ExerciseWindow::MarkAnswer(int slot, bool right) {
-  if (MarkSlot(slot, right)) AfterMark(slot);
-}
-
-void ExerciseWindow::AfterMark(int slot) {
-  if (Run.PageFinished())
-    ShowPageResult();
-  else if (!Run.IsFinished(slot))
-    FocusSlot(slot);  // wrong: the learner corrects the answer in place
-  else if (!Halves || !Halves->FocusOnSecondHalf(Run.FinishedOnPage))
-    MoveToNextOpenSlot(slot);
-}
-
-void ExerciseWindow::RevealAnswer(int slot) {
-  if (!PageReady() || !Run.Reveal(slot)) return;
-  SetMark(slot, MarkPicture(SlotDone));
-  ShowAnswer(slot);
-  NameSlot(slot);
-  WriteScoreLine();
-  AfterMark(slot);
-}
-
-void ExerciseWindow::WriteScoreLine() {
-  SetScoreLine(ScoreLine());
-}
-
-void ExerciseWindow::ShowPageResult() {
+void ExerciseWindow::ShowResult() {
   const PageResult result = Run.Result();
   if (result.final) {
     FinalScoreLine->setText(result.scoreLine);

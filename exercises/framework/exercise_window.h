@@ -15,17 +15,16 @@
 //    answer box Text1(i) (Enter with text checks; a change enables "OK"), AddOkButton(i, ...)
 //    the slot's "OK" ComOK(i) (a click checks), WireAnswerBox a second box the same
 //    handling. Engines without them leave the entries null.
-//  - It overrides FillSlot (show an item, reset the slot) and, for its way of answering,
-//    CheckAnswer (with "OK"), or calls MarkAnswer(slot, right) itself (a dropped tile), or
-//    MarkSlot for each slot and then ShowPageResult when Run.PageFinished() (a whole page
-//    marked at once). ShowAnswer says what a reveal shows. Optional: StartRunExtras,
-//    InstructionText, Order (file order), AfterDrawPage (page set-up, first focus),
-//    ShowSlot (a slot that is more than its strip), AnswerGiven (default: the answer box
-//    is not empty), OnAnswerChanged, OnEnter, OnMarked (the look of a marked slot),
-//    AfterMark (focus after a mark or a reveal), FocusSlot, LockSlot, ScoreLine (Label5,
-//    for a type that writes its own), ShowsHelpBox, OpensNotes and PrepareNotes (the Help
-//    link). A typographic apostrophe in an answer box is made plain before CheckAnswer. A panel of the
-//    engine's own made after the frame lies over the result panels until ShowPageResult raises them.
+//  - It overrides FillSlot (show an item; the frame has reset the slot with ResetSlot
+//    just before) and, for its way of answering, CheckAnswer (with "OK"), or calls
+//    MarkAnswer(slot, right) itself (a dropped tile), or CountMark for each slot and then
+//    ShowResult when Run.PageFinished() (a whole page marked at once). ShowAnswer says what
+//    a reveal shows; the frame locks the slot after it. The frame's hooks (frame_window.h)
+//    say when each is called and what it does by default. Paged hooks besides: StartRunExtras,
+//    Order (file order), AfterDrawPage (page set-up, first focus), ShowSlot (a slot that is
+//    more than its strip) and ScoreLine (Label5, for a type that writes its own). A panel of
+//    the engine's own made after the frame lies over the result panels until ShowResult
+//    raises them.
 //  - It gets Run (items, slot states and counters of the page logic), RunTitle() (the
 //    title its run was started for), Item(slot, column) and SetItem (a cell the check
 //    rewrites for the rest of the run), the operations below, and SetMark.
@@ -52,7 +51,6 @@ class ExerciseWindow : public ExerciseFrame {
   std::vector<QFrame*> QuestionBox;
   std::vector<QLabel*> Label1;
   std::vector<QFrame*> Line1;
-  HalfPages* Halves = nullptr;  // null unless the engine lays its slots on two halves
   QFrame* PagePanel;
   QLabel* PageScoreLine;
   QLabel* TotalLine;
@@ -62,16 +60,13 @@ class ExerciseWindow : public ExerciseFrame {
   QLabel* FinalScoreLine;
   QPushButton* Command2;  // "OK"
 
-  // The framework's operations (CheckSlot, MoveToNextOpenSlot, FinishExercise, OpenNotes,
-  // SetMark and MarkOf come from the frame).
+  // The framework's operations (CheckSlot, MarkAnswer, CountMark, RevealAnswer,
+  // MoveToNextOpenSlot, WriteScoreLine, FinishExercise, OpenNotes, SetMark and MarkOf come
+  // from the frame).
   void StartRun();
   void DrawPage();
-  void MarkAnswer(int slot, bool right) override;  // MarkSlot, then AfterMark
-  bool MarkSlot(int slot, bool right);             // counts and marks only; false on a finished slot
-  void RevealAnswer(int slot) override;
-  void ShowPageResult();
+  void ShowResult() override;  // the page box, or the final box after the last page
   void NextPage();
-  void WriteScoreLine();
 
  protected:
   void OnTimer1() override { StartRun(); }
@@ -97,9 +92,6 @@ class ExerciseWindow : public ExerciseFrame {
   // Shows or hides everything of a slot: its strip, or the engine's frame around it.
   virtual void ShowSlot(int slot, bool shown);
   virtual void AfterDrawPage() { FocusSlot(0); }
-  virtual QString ScoreLine() const { return Run.ScoreLine(); }  // Label5 during a page
-  void AfterMark(int slot) override;
-
-  bool SlotFinished(int slot) const override { return Run.IsFinished(slot); }
-  int NextOpenSlot(int from) const override { return Run.NextOpenSlot(from); }
+  QString ScoreLine() const override { return Run.ScoreLine(); }  // Label5 during a page
+  bool AllFinished() const override { return Run.PageFinished(); }
 };

@@ -11,16 +11,17 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "content/program_state.h"
 #include "exercises/framework/answer_check.h"
 #include "exercises/framework/exercise_run.h"
+#include "exercises/framework/half_pages_widget.h"
 #include "ui/accessible_widget.h"
 #include "ui/frame_widget.h"
 #include "ui/result_panel_widget.h"
 #include "ui/twips.h"
 #include "ui/window_bands_widget.h"
-#include "users/accounts.h"
 
 namespace ExerciseUi {
 QFrame* Box(QWidget* parent, const QString& name, const QColor& colour, QRect geometry) {
@@ -130,7 +131,8 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
   p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
-ExerciseFrame::ExerciseFrame(QWidget* parent, int slotCount) : ChildWindow(parent) {
+ExerciseFrame::ExerciseFrame(QWidget* parent, int slotCount, SlotCore* core)
+    : ChildWindow(parent), core_(core) {
   const WindowBands bands = BuildWindowBands(this, kTitleHeight, kInstructionHeight, "Label3");
   TitleBox = bands.TitleBox;
   Label3 = bands.Title;
@@ -266,6 +268,12 @@ void ExerciseFrame::SetScoreLine(const QString& line) {
   SetLabelText(Label5, line);
 }
 
+void ExerciseFrame::PlaceInstructionBeforeScore(int maxLeft, int minLeft) {
+  const int right = Label5->x() - Px(240);
+  const int width = std::min(Label4->fontMetrics().horizontalAdvance(Label4->text()) + 4, right - Px(minLeft));
+  Label4->setGeometry(std::min(right - width, Px(maxLeft)), Label4->y(), width, Label4->height());
+}
+
 QWidget* ExerciseFrame::SlotArea(int slot) const {
   std::vector<QWidget*> controls;
   for (const auto& [boxSlot, box] : wired_)
@@ -314,6 +322,11 @@ void ExerciseFrame::NameSlot(int slot) {
 
 void ExerciseFrame::NameSlots() {
   for (int i = 0; i < static_cast<int>(IconBox.size()); ++i) NameSlot(i);
+}
+
+// A finished slot may change what stands around the others (a gap written into the text).
+void ExerciseFrame::NameSlotsInPlay() {
+  for (int i = 0; i < Slots().PageCount; ++i) NameSlot(i);
 }
 
 bool ExerciseFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -379,7 +392,7 @@ void ExerciseFrame::OnEnter(int slot, QLineEdit* box) {
 }
 
 void ExerciseFrame::CheckSlot(int slot) {
-  if (!ready_ || SlotFinished(slot) || !AnswerGiven(slot)) return;
+  if (!ready_ || Slots().IsFinished(slot) || !AnswerGiven(slot)) return;
   // Phone-style keyboards and pasted text bring a typographic apostrophe: every check
   // reads it as the plain one, so the boxes of the slot show what is judged.
   for (const auto& [boxSlot, box] : wired_) {
@@ -393,8 +406,55 @@ void ExerciseFrame::CheckSlot(int slot) {
   MarkAnswer(slot, CheckAnswer(slot));
 }
 
-void ExerciseFrame::OnMarked(int slot, bool /*right*/) {
-  if (SlotFinished(slot)) LockSlot(slot);
+void ExerciseFrame::ResetSlot(int slot) {
+  const bool ready = ready_;
+  ready_ = false;  // emptying a box is no edit of the learner's
+  for (const auto& [boxSlot, box] : wired_) {
+    if (boxSlot != slot) continue;
+    box->clear();
+    box->setEnabled(true);
+  }
+  ready_ = ready;
+  if (slot >= 0 && slot < static_cast<int>(ComOK.size()) && ComOK[slot]) ComOK[slot]->setEnabled(false);
+}
+
+bool ExerciseFrame::CountMark(int slot, bool right) {
+  SlotCore& core = Slots();
+  if (!core.Mark(slot, right)) return false;
+  SetMark(slot, MarkPicture(core.SlotState[slot]));
+  OnMarked(slot, right);
+  if (core.IsFinished(slot)) LockSlot(slot);
+  NameSlotsInPlay();
+  WriteScoreLine();
+  return true;
+}
+
+void ExerciseFrame::MarkAnswer(int slot, bool right) {
+  if (ready_ && CountMark(slot, right)) AfterMark(slot);
+}
+
+void ExerciseFrame::RevealAnswer(int slot) {
+  if (!ready_ || !Slots().Reveal(slot)) return;
+  SetMark(slot, MarkPicture(SlotDone));
+  ShowAnswer(slot);
+  LockSlot(slot);
+  NameSlotsInPlay();
+  WriteScoreLine();
+  AfterMark(slot);
+}
+
+void ExerciseFrame::WriteScoreLine() {
+  SetScoreLine(ScoreLine());
+}
+
+void ExerciseFrame::AfterMark(int slot) {
+  const SlotCore& core = Slots();
+  if (AllFinished())
+    ShowResult();
+  else if (!core.IsFinished(slot))
+    FocusSlot(slot);  // wrong: the learner corrects the answer in place
+  else if (!Halves || !Halves->FocusOnSecondHalf(core.FinishedOnPage))
+    MoveToNextOpenSlot(slot);
 }
 
 void ExerciseFrame::LockSlot(int slot) {
@@ -408,12 +468,12 @@ void ExerciseFrame::FocusSlot(int slot) {
 }
 
 void ExerciseFrame::MoveToNextOpenSlot(int slot) {
-  const int next = NextOpenSlot(slot);
+  const int next = Slots().NextOpenSlot(slot);
   if (next >= 0) FocusSlot(next);
 }
 
 void ExerciseFrame::FinishExercise() {
-  if (State().LoggedIn()) StoreBestScore();
+  if (State().LoggedIn()) StoreFinishedScore();
   hide();
   for (QFrame* panel : panels_) panel->hide();
   ShowHomeScreen();

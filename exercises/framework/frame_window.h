@@ -13,8 +13,33 @@
 //    TotalScore, "More"/"Finish" and "All done".
 //  - TextExerciseWindow (text_window.h): one text with all its questions at once,
 //    AnsweredCount, PageScore only, "Another one?" or "All done", and the chain of texts.
-// A run shape implements StartRun/SetUp on Timer1/TimerStart, SlotFinished, MarkAnswer,
-// RevealAnswer, AfterMark and NextOpenSlot; the frame calls them from the controls.
+//
+// The frame runs the marking cycle for both: a check ("OK", Enter) or a drop counts on the
+// run's slots (SlotCore), sets the mark, locks a finished slot, renames the slots for
+// listeners, rewrites the score line and then moves on; a reveal (a click on a mark, or
+// the reveal key) does the same after ShowAnswer. A run shape only says what differs: its
+// slot core (given to the frame's constructor), ScoreLine() (Label5 during a run),
+// AllFinished() and ShowResult() (what finishing the last question leads to).
+//
+// The hooks an engine may override, when the frame calls them and what they do unless
+// overridden:
+//   hook             called                                  default
+//   InstructionText  at the start of every run               the exercise's instruction
+//   ShowsHelpBox     at the start of every run               true (whole text: false)
+//   ResetSlot        a slot is set up for a new question     wired boxes emptied and enabled, "OK" off
+//   AnswerGiven      before a check                          the answer box is not empty
+//   OnAnswerChanged  the learner edits a wired box           "OK" on while the box holds text
+//   OnEnter          Enter in a wired box                    checks when the box holds text
+//   CheckAnswer      a check: is the answer right?           false
+//   OnMarked         after a check was counted               nothing
+//   ShowAnswer       after a reveal was counted              nothing
+//   LockSlot         a slot is finished (marked or revealed) answer box and "OK" disabled
+//   AfterMark        after a mark or a reveal                the result once all is finished; else
+//                                                            the same slot after a wrong try, the
+//                                                            next open one (or half-page) otherwise
+//   FocusSlot        the focus goes to a slot                its answer box, when enabled
+//   SlotPrompt, SlotLabel, BoxName   naming a slot           see below
+//   OpensNotes, PrepareNotes, ShowsThirdNotesColumn          the Help link: kinds 1 and 2
 
 #include <QColor>
 #include <QFont>
@@ -29,9 +54,18 @@
 #include "ui/look_widget.h"
 #include "ui/timer.h"
 
+class HalfPages;
 class QFrame;
 class QLineEdit;
 class QPushButton;
+
+struct SlotCore;
+
+// Registers an engine window that serves several exercise types: the form "Exercise<Type>"
+// is Class built with that type.
+#define QUORVANE_REGISTER_ENGINE(Class, Type)                                                  \
+  static const WindowRegistrar registrar_##Class##_##Type(QStringLiteral("Exercise" #Type), \
+                                                          [](QWidget* p) -> ChildWindow* { return new Class(p, Type); })
 
 // Building blocks the engines' windows share with the frame; places in pixels (TwipRect).
 namespace ExerciseUi {
@@ -74,8 +108,9 @@ struct ResultPanel {
 class ExerciseFrame : public ChildWindow {
   Q_OBJECT
  public:
-  // slotCount: how many marks, answer boxes and "OK" buttons the window may have.
-  ExerciseFrame(QWidget* parent, int slotCount);
+  // slotCount: how many marks, answer boxes and "OK" buttons the window may have; core:
+  // the run shape's slot core (a member not yet built: only its place is kept here).
+  ExerciseFrame(QWidget* parent, int slotCount, SlotCore* core);
 
   // Places in twips: the bands, Background under them (window coordinates) and the size
   // of a result panel.
@@ -98,10 +133,14 @@ class ExerciseFrame : public ChildWindow {
   std::vector<QLineEdit*> Text1;     // null unless the engine adds answer boxes
   std::vector<QPushButton*> ComOK;   // null unless the engine adds "OK" buttons
 
-  void CheckSlot(int slot);  // "OK" of a slot, or Enter in its box
-  virtual void MarkAnswer(int slot, bool right) = 0;
-  virtual void RevealAnswer(int slot) = 0;  // a click on the slot's mark, or the reveal key
+  HalfPages* Halves = nullptr;  // null unless the slots lie on two half-pages
+
+  void CheckSlot(int slot);                // "OK" of a slot, or Enter in its box
+  void MarkAnswer(int slot, bool right);   // CountMark, then AfterMark
+  bool CountMark(int slot, bool right);    // counts and shows a check only; false on a finished slot
+  void RevealAnswer(int slot);             // a click on the slot's mark, or the reveal key
   void MoveToNextOpenSlot(int slot);
+  void WriteScoreLine();                   // Label5 from ScoreLine()
   void FinishExercise();  // stores the score when someone is logged in, closes
   void OpenNotes();
 
@@ -110,6 +149,7 @@ class ExerciseFrame : public ChildWindow {
   // their text and the question, its "OK" by the slot ("OK, question 3").
   void NameSlot(int slot);
   void NameSlots();
+  void NameSlotsInPlay();  // the slots of the run's page (a whole text is one page)
 
   void SetMark(int slot, const QString& picture);
   QString MarkOf(int slot) const;  // the picture's file name
@@ -164,25 +204,36 @@ class ExerciseFrame : public ChildWindow {
   static QString WithPrompt(const QString& head, const QString& prompt);
   // The page score line, written so that a screen reader is told of a change.
   void SetScoreLine(const QString& line);
+  // The instruction as wide as its text, ending 240 twips left of the score line, starting
+  // no further right than maxLeft and no further left than minLeft; a longer one wraps.
+  void PlaceInstructionBeforeScore(int maxLeft, int minLeft);
 
+  // What the run shape gives (see the top of this file).
+  SlotCore& Slots() { return *core_; }
+  const SlotCore& Slots() const { return *core_; }
+  virtual QString ScoreLine() const { return QString(); }
+  virtual bool AllFinished() const = 0;
+  virtual void ShowResult() = 0;
+
+  // The hooks of the table at the top of this file.
   virtual QString InstructionText() const;
   virtual bool ShowsHelpBox() const { return true; }
-  virtual bool SlotFinished(int slot) const = 0;
-  virtual int NextOpenSlot(int from) const = 0;    // -1 when none is open
-  virtual bool AnswerGiven(int slot) const;        // default: the answer box is not empty
-  virtual void OnAnswerChanged(int slot);          // default: "OK" enabled while the box holds text
-  virtual void OnEnter(int slot, QLineEdit* box);  // Enter in a wired box; it is swallowed
+  virtual void ResetSlot(int slot);
+  virtual bool AnswerGiven(int slot) const;
+  virtual void OnAnswerChanged(int slot);
+  virtual void OnEnter(int slot, QLineEdit* box);  // the Enter key is swallowed
   virtual bool CheckAnswer(int /*slot*/) { return false; }
-  virtual void OnMarked(int slot, bool right);  // default: a finished slot is locked
-  virtual void ShowAnswer(int slot) { LockSlot(slot); }
-  virtual void AfterMark(int slot) = 0;  // focus or result after a mark or a reveal
-  virtual void FocusSlot(int slot);
+  virtual void OnMarked(int /*slot*/, bool /*right*/) {}
+  virtual void ShowAnswer(int /*slot*/) {}
   virtual void LockSlot(int slot);
+  virtual void AfterMark(int slot);
+  virtual void FocusSlot(int slot);
   virtual bool OpensNotes(int helpKind) const { return helpKind == 1 || helpKind == 2; }
   virtual void PrepareNotes(int helpKind, ChildWindow* page);
   virtual bool ShowsThirdNotesColumn() const { return false; }
 
  private:
+  SlotCore* core_;
   bool ready_ = false;
   QString runTitle_;
   std::vector<QString> marks_;

@@ -5,36 +5,26 @@
 #include <vector>
 
 #include "content/exercise_file.h"
+#include "exercises/framework/slot_core.h"
 
 // The run of an exercise that shows one whole text with all its questions at once (the
 // gapped letters, the reading and cloze texts, error correction, word formation), without
-// a window: the state of each question slot, AnsweredCount, the points in PageScore only
+// a window: the question slots (SlotCore), AnsweredCount, the points in PageScore only
 // (TotalScore is left alone), the score line, the panel that ends the run, and the chain
 // of texts that "Yes" follows.
 
-struct TextRun {
-  std::vector<std::int16_t> SlotState;  // SlotStates per question slot
-  int QuestionCount = 0;                // questions to finish before the run ends
-  std::int16_t AnsweredCount = 0;       // questions finished: right, or revealed
-  std::int16_t CurrentSlot = 0;         // the slot judged last
+struct TextRun : SlotCore {
+  TextRun() : SlotCore(false) {}
+
+  int QuestionCount = 0;  // questions to finish before the run ends
 
   // A fresh run over slots 0..slotCount-1, of which questionCount are questions; every
-  // slot open, PageScore 0.
+  // slot open, PageScore 0. Slots that hold no question are set aside (SlotCore::SetAside).
   void Start(int slotCount, int questionCount);
-  // A slot that holds no question in this text: finished from the start, never counted,
-  // never offered the focus.
-  void SetAside(int slot);
 
-  // A check of an open slot (SlotOpen or SlotWrong): a first-try right answer scores.
-  // Returns false, changing nothing, on a finished or unknown slot.
-  bool Mark(int slot, bool right);
-  // Finishes an open slot without a point; false on a finished or unknown slot.
-  bool Reveal(int slot);
-
-  bool IsFinished(int slot) const;  // unknown slots count as finished
-  bool AllAnswered() const { return QuestionCount > 0 && AnsweredCount >= QuestionCount; }
-  // The first open slot from `from` on, else from slot 0; -1 when none is open.
-  int NextOpenSlot(int from) const;
+  // Questions finished: right, or revealed.
+  int AnsweredCount() const { return FinishedOnPage; }
+  bool AllAnswered() const { return QuestionCount > 0 && FinishedOnPage >= QuestionCount; }
   QString ScoreLine() const;  // "You scored 5 out of 8"
 };
 

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QPushButton>
+#include <algorithm>
 
 #include "content/program_state.h"
 #include "exercises/framework/exercise_run.h"
@@ -9,7 +10,8 @@
 #include "ui/twips.h"
 
 TextExerciseWindow::TextExerciseWindow(QWidget* parent, int exerciseType, int slotCount)
-    : ExerciseFrame(parent, slotCount), Type(exerciseType) {
+    : ExerciseFrame(parent, slotCount, &Run), Type(exerciseType) {
+  QuestionBox.assign(std::max(0, slotCount), nullptr);
   // No page score line: the instruction has the band to itself.
   Label5->hide();
   Label4->setGeometry(TwipRect(360, 0, House::kWindowWidth - 720, kInstructionHeight));
@@ -40,9 +42,44 @@ void TextExerciseWindow::PlaceResultPanels(int left, int top) {
     panel->setGeometry(TwipRect(left, top, kPanelWidth, kPanelHeight));
 }
 
+QFrame* TextExerciseWindow::AddStrip(int slot, QWidget* parent, const StripPlace& place,
+                                     const std::function<void(QFrame* strip)>& controls) {
+  using namespace ExerciseUi;
+  const QRect& at = place.strip;
+  QFrame* strip = Box(parent, Numbered("QuestionBox", slot), Qt::white, TwipRect(at.x(), at.y(), at.width(), at.height()));
+  QuestionBox[slot] = strip;
+  if (place.numberWidth > 0)
+    Line(strip, Numbered("Label1", slot), TwipRect(0, 0, place.numberWidth, at.height()), 9.75, Qt::AlignCenter)
+        ->setText(QString::number(slot + 1));
+  if (!place.box.isEmpty()) AddAnswerBox(slot, strip, place.box);
+  if (controls) controls(strip);
+  AddOkButton(slot, strip, place.ok);
+  AddMark(slot, strip, QRect(place.markLeft, 0, 405, 405));
+  return strip;
+}
+
+int TextExerciseWindow::AskedCount(int most) {
+  return std::clamp(State().Exercise.QuestionCount, 0, std::max(0, most));
+}
+
+int TextExerciseWindow::ShowQuestions(int count) {
+  for (int i = 0; i < static_cast<int>(QuestionBox.size()); ++i) {
+    const bool asked = i < count;
+    if (asked)
+      ResetSlot(i);
+    else
+      Run.SetAside(i);
+    if (QuestionBox[i]) QuestionBox[i]->setVisible(asked);
+  }
+  return count;
+}
+
 void TextExerciseWindow::StartText() {
   BeginRun();
   Label3->setText(State().Exercise.Header.TitlePrefix + QStringLiteral(" ") + RunTitle());
+  Lines = ReadingLines(State().Exercise);
+  for (QFrame* strip : QuestionBox)
+    if (strip) strip->hide();  // no glimpse of the last text's questions
   StartTextExtras();
   TimerStart.setEnabled(true);
 }
@@ -59,32 +96,7 @@ void TextExerciseWindow::SetUpText() {
   AfterSetUp();
 }
 
-void TextExerciseWindow::MarkAnswer(int slot, bool right) {
-  if (!PageReady() || !Run.Mark(slot, right)) return;
-  SetMark(slot, MarkPicture(Run.SlotState[slot]));
-  OnMarked(slot, right);
-  NameSlots();  // a gap written into the text changes what stands around the others
-  AfterMark(slot);
-}
-
-void TextExerciseWindow::RevealAnswer(int slot) {
-  if (!PageReady() || !Run.Reveal(slot)) return;
-  SetMark(slot, MarkPicture(SlotDone));
-  ShowAnswer(slot);
-  NameSlots();
-  AfterMark(slot);
-}
-
-void TextExerciseWindow::AfterMark(int slot) {
-  if (Run.AllAnswered())
-    ShowReadingResult();
-  else if (!Run.IsFinished(slot))
-    FocusSlot(slot);  // wrong: the learner corrects the answer in place
-  else
-    MoveToNextOpenSlot(slot);
-}
-
-void TextExerciseWindow::ShowReadingResult() {
+void TextExerciseWindow::ShowResult() {
   if (EndPanelOf(Type, RunTitle()) == EndPanel::Done) {
     Label7->setText(Run.ScoreLine());
     ShowResultPanel(DonePanel, Command2);

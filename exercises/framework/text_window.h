@@ -6,29 +6,33 @@
 //  - Derive from TextExerciseWindow, pass the exercise type (it picks the chain of texts)
 //    and the number of question slots the window has, and register the class by form name
 //    in the .cpp: QUORVANE_REGISTER_WINDOW(Exercise24, "Exercise24").
-//  - In its constructor the engine builds its text panel and, per slot i, its controls:
-//    AddMark(i, parent, twips) gives the mark IconBox(i) (a click reveals), AddAnswerBox
-//    and AddOkButton a typed answer box Text1(i) and its "OK" ComOK(i) with the frame's
-//    Enter and change handling, WireAnswerBox a further box. PlaceResultPanels puts
-//    AnotherPanel and DonePanel over its question area.
+//  - In its constructor the engine builds its text panel and, per slot i, its controls.
+//    AddStrip(i, parent, place, controls) gives the white strip QuestionBox(i) with, as
+//    `place` asks, its number Label1(i), a typed answer box Text1(i), the engine's own
+//    controls, "OK" ComOK(i) and the mark IconBox(i) (a click reveals). A slot of another
+//    shape takes AddMark, AddAnswerBox, AddOkButton and WireAnswerBox one by one.
+//    PlaceResultPanels puts AnotherPanel and DonePanel over its question area.
 //  - Timer1 runs StartText: the run begins (instruction in Label4, heading "Prefix Title"
-//    in Label3, panels hidden), then StartTextExtras (build the text: ReadingLines and
-//    ReadingText of text_run.h; hide the strips). TimerStart runs SetUpText: every mark
-//    shows "QuestionMark.bmp", the run starts (every slot open, PageScore 0, AnsweredCount
-//    0), SetUpQuestions fills the controls, calls Run.SetAside(i) for every slot that
-//    holds no question in this text, and returns how many questions it asks; AfterSetUp
-//    sets the first focus (default: Text1(0)).
+//    in Label3, panels hidden, strips hidden, Lines read from the text), then
+//    StartTextExtras (show the text). TimerStart runs SetUpText: every mark shows
+//    "QuestionMark.bmp", the run starts (every slot open, PageScore 0, AnsweredCount 0),
+//    SetUpQuestions fills the controls and returns how many questions it asks; AfterSetUp
+//    sets the first focus (default: Text1(0)). A text of numbered questions calls
+//    ShowQuestions(AskedCount(most)): the first ones are reset and their strips shown, the
+//    rest set aside; an engine that picks its slots calls ResetSlot or Run.SetAside per slot.
 //  - The engine judges in CheckAnswer (run by "OK" or Enter, a typographic apostrophe made
-//    plain first), or calls MarkAnswer(slot, right) itself (a dropped tile, a choice).
-//    OnMarked changes the look of a marked slot (a found gap: FillGap and show the text
-//    again; the default locks a finished slot), ShowAnswer what a reveal shows. Optional:
-//    AfterMark (focus after a mark; the default ends the run once every question is
-//    finished, else moves to the next open slot after a finished one), FocusSlot, LockSlot,
-//    AnswerGiven, OnAnswerChanged, OnEnter, ShowsHelpBox (default: no Help box).
+//    plain first), or calls MarkAnswer(slot, right) itself (a dropped tile, a choice). The
+//    frame's hooks (frame_window.h) say what it may change; by default a whole-text window
+//    has no Help box.
 //  - It gets Run (slot states, AnsweredCount, QuestionCount), RunTitle(), ItemText and
-//    SetItemText. The marks, PageScore, the score line, the end panels, "Yes" (the next
-//    title of the chain, which the main window loads 20 ms later), "No" and "OK"
-//    (FinishReading: the score is stored when someone is logged in) stay here.
+//    SetItemText. The marks, PageScore, the end panels, "Yes" (the next title of the chain,
+//    which the main window loads 20 ms later), "No" and "OK" (FinishReading: the score is
+//    stored when someone is logged in) stay here.
+
+#include <QRect>
+#include <QStringList>
+#include <functional>
+#include <vector>
 
 #include "exercises/framework/frame_window.h"
 #include "exercises/framework/text_run.h"
@@ -40,7 +44,9 @@ class TextExerciseWindow : public ExerciseFrame {
 
   const int Type;
   TextRun Run;
+  QStringList Lines;  // the text, as StartText read it; a found gap may be written in
 
+  std::vector<QFrame*> QuestionBox;  // the strips; null for a slot without one
   QFrame* AnotherPanel;  // the score line, "Another one?", "Yes" and "No"
   QLabel* Label9;
   QPushButton* ComYes;
@@ -51,9 +57,7 @@ class TextExerciseWindow : public ExerciseFrame {
 
   void StartText();
   void SetUpText();
-  void MarkAnswer(int slot, bool right) override;
-  void RevealAnswer(int slot) override;
-  void ShowReadingResult();
+  void ShowResult() override;
   void FinishReading();    // "No", "OK", and the first step of "Yes"
   void NextReadingText();  // "Yes"
 
@@ -64,12 +68,29 @@ class TextExerciseWindow : public ExerciseFrame {
   // Both result panels at (left, top) twips in the window.
   void PlaceResultPanels(int left, int top);
 
+  // A strip's places in twips: the strip in its parent, the rest inside the strip. An
+  // empty box: no answer box; numberWidth 0: no number.
+  struct StripPlace {
+    QRect strip;
+    QRect box;
+    QRect ok;
+    int markLeft;
+    int numberWidth = 0;
+  };
+  // controls(strip) adds the engine's own controls between the answer box and "OK", so
+  // that Tab meets them in that order.
+  QFrame* AddStrip(int slot, QWidget* parent, const StripPlace& place,
+                   const std::function<void(QFrame* strip)>& controls = {});
+
+  // The exercise's QuestionCount, kept to 0..most (the slots the window can show).
+  static int AskedCount(int most);
+  // Slots 0..count-1 are reset with their strips shown; the others are set aside and their
+  // strips hidden. Returns count, for SetUpQuestions to return.
+  int ShowQuestions(int count);
+
   virtual void StartTextExtras() {}
   virtual int SetUpQuestions() = 0;
   virtual void AfterSetUp() { FocusSlot(0); }
-  void AfterMark(int slot) override;
   bool ShowsHelpBox() const override { return false; }
-
-  bool SlotFinished(int slot) const override { return Run.IsFinished(slot); }
-  int NextOpenSlot(int from) const override { return Run.NextOpenSlot(from); }
+  bool AllFinished() const override { return Run.AllAnswered(); }
 };

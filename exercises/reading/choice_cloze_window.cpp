@@ -50,27 +50,23 @@ class Exercise21 : public TextExerciseWindow {
     ComNext->setGeometry(TwipRect(60, 60, 1200, 405));
     ComBack->setGeometry(TwipRect(60, 585, 1200, 405));
 
-    QuestionBox.resize(kClozeStrips);
     Option.resize(kClozeStrips);
     RightPlace.assign(kClozeStrips, 1);
     for (int i = 0; i < kClozeStrips; ++i) {
-      QFrame* board = Boards->PageOf(i);
       const int top = kStripPitch * (i % kClozeStripsPerBoard);
-      QFrame* strip = Box(board, Numbered("QuestionBox", i), Qt::white, TwipRect(0, top, kStripWidth, kStripHeight));
-      QuestionBox[i] = strip;
-      Line(strip, Numbered("Label1", i), TwipRect(0, 0, 435, kStripHeight), 9.75, Qt::AlignCenter)
-          ->setText(QString::number(i + 1));
+      const StripPlace place{QRect(0, top, kStripWidth, kStripHeight), QRect(),
+                             QRect(kOptionLeft + 4 * kOptionWidth, 15, 615, 375), kStripWidth - 405, 435};
       // Buttons of one strip share their parent, so each strip is a group of its own.
-      for (int k = 0; k < 4; ++k) {
-        auto* option = new QRadioButton(strip);
-        option->setObjectName(Numbered(("Option" + std::to_string(k + 1)).c_str(), i));
-        option->setGeometry(TwipRect(kOptionLeft + k * kOptionWidth, 15, kOptionWidth - 90, 375));
-        option->setFont(Verdana(9.75));
-        connect(option, &QRadioButton::clicked, this, [this, i] { OptionChosen(i); });
-        Option[i][k] = option;
-      }
-      AddOkButton(i, strip, QRect(kOptionLeft + 4 * kOptionWidth, 15, 615, 375));
-      AddMark(i, strip, QRect(kStripWidth - 405, 0, 405, 405));
+      AddStrip(i, Boards->PageOf(i), place, [&](QFrame* strip) {
+        for (int k = 0; k < 4; ++k) {
+          auto* option = new QRadioButton(strip);
+          option->setObjectName(Numbered(("Option" + std::to_string(k + 1)).c_str(), i));
+          option->setGeometry(TwipRect(kOptionLeft + k * kOptionWidth, 15, kOptionWidth - 90, 375));
+          option->setFont(Verdana(9.75));
+          connect(option, &QRadioButton::clicked, this, [this, i] { OptionChosen(i); });
+          Option[i][k] = option;
+        }
+      });
     }
     PlaceResultPanels(kPanelLeft, kPanelTop);
   }
@@ -79,22 +75,19 @@ class Exercise21 : public TextExerciseWindow {
   HalfPages* Boards;
   QPushButton* ComBack;
   QPushButton* ComNext;
-  std::vector<QFrame*> QuestionBox;
   std::vector<std::array<QRadioButton*, 4>> Option;  // Option1(i) .. Option4(i)
   std::vector<int> RightPlace;                         // 1..4: the button with the right word
 
  protected:
   void StartTextExtras() override {
-    lines_ = ReadingLines(State().Exercise);
-    Text->SetText(ReadingText(lines_));
+    Text->SetText(ReadingText(Lines));
     const int count = QuestionsShown();
     Boards->Reset(count);
     for (int i = 0; i < kClozeStrips; ++i) QuestionBox[i]->setVisible(i < count);
   }
 
   int SetUpQuestions() override {
-    const int count = QuestionsShown();
-    for (int i = count; i < kClozeStrips; ++i) Run.SetAside(i);
+    const int count = ShowQuestions(QuestionsShown());
     const std::vector<int> places = DrawRightPlaces(count);
     for (int i = 0; i < count; ++i) {
       RightPlace[i] = places[i];
@@ -107,7 +100,6 @@ class Exercise21 : public TextExerciseWindow {
         option->setText(captions[k]);
         option->setEnabled(true);
       }
-      ComOK[i]->setEnabled(false);
     }
     return count;
   }
@@ -118,7 +110,6 @@ class Exercise21 : public TextExerciseWindow {
 
   void OnMarked(int slot, bool right) override {
     if (right) WriteGap(slot);
-    TextExerciseWindow::OnMarked(slot, right);
   }
 
   void LockSlot(int slot) override {
@@ -128,7 +119,6 @@ class Exercise21 : public TextExerciseWindow {
 
   void ShowAnswer(int slot) override {
     Option[slot][RightPlace[slot] - 1]->setChecked(true);
-    LockSlot(slot);
     WriteGap(slot);
   }
 
@@ -147,7 +137,7 @@ class Exercise21 : public TextExerciseWindow {
     if (next >= 0 && Boards->HalfOf(next) == Boards->Shown()) FocusSlot(next);
   }
 
-  QString SlotPrompt(int slot) const override { return TextAroundGap(lines_, GapMarker::Word, slot + 1); }
+  QString SlotPrompt(int slot) const override { return TextAroundGap(Lines, GapMarker::Word, slot + 1); }
   QString SlotLabel(int slot) const override { return QStringLiteral("gap %1").arg(slot + 1); }
 
   void FocusSlot(int slot) override {
@@ -157,7 +147,7 @@ class Exercise21 : public TextExerciseWindow {
   }
 
  private:
-  static int QuestionsShown() { return std::clamp(State().Exercise.QuestionCount, 0, kClozeStrips); }
+  static int QuestionsShown() { return AskedCount(kClozeStrips); }
 
   ClozeWords Words(int slot) const {
     const auto& row = State().Exercise.OptionTable[slot + 1];
@@ -190,10 +180,8 @@ class Exercise21 : public TextExerciseWindow {
   }
 
   void WriteGap(int slot) {
-    if (FillGap(lines_, GapMarker::Word, slot + 1, Words(slot)[0])) Text->SetText(ReadingText(lines_));
+    if (FillGap(Lines, GapMarker::Word, slot + 1, Words(slot)[0])) Text->SetText(ReadingText(Lines));
   }
-
-  QStringList lines_;
 };
 
 QUORVANE_REGISTER_WINDOW(Exercise21, "Exercise21");

@@ -24,14 +24,15 @@ class Exercise24 : public TextExerciseWindow {
     QFrame* story = Box(Background, "StoryBox", Qt::white,
                         TwipRect(kStoryLeft, kStoryTop, kStoryWidth, kLines * kStripHeight + 60));
     for (int i = 0; i < kLines; ++i) {
-      QFrame* strip = Box(story, Numbered("QuestionBox", i), Qt::white,
-                          TwipRect(0, 30 + i * kStripHeight, kStoryWidth, kStripHeight));
-      QLineEdit* box = AddAnswerBox(i, strip, QRect(180, 15, 8175, 375));
-      box->setAlignment(Qt::AlignCenter);
-      AddOkButton(i, strip, QRect(8430, 15, 585, 375));
-      AddMark(i, strip, QRect(9045, 0, 405, 405));
+      AddStrip(i, story,
+               {QRect(0, 30 + i * kStripHeight, kStoryWidth, kStripHeight), QRect(180, 15, 8175, 375),
+                QRect(8430, 15, 585, 375), 9045});
+      Text1[i]->setAlignment(Qt::AlignCenter);
     }
     PlaceResultPanels(5100, 4440);
+    // The instruction stands at the left of its band, not centred as in the other texts.
+    Label4->setGeometry(TwipRect(2280, 90, House::kWindowWidth - 2280 - 360, kInstructionHeight - 180));
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
 
  protected:
@@ -44,7 +45,7 @@ class Exercise24 : public TextExerciseWindow {
       Text1[i]->setText(line);
       Text1[i]->setEnabled(shown);
       ComOK[i]->setEnabled(shown);  // a right line is accepted as it stands
-      Text1[i]->parentWidget()->setVisible(shown);
+      QuestionBox[i]->setVisible(shown);
       if (shown)
         ++lines;
       else
@@ -61,10 +62,7 @@ class Exercise24 : public TextExerciseWindow {
 
   bool CheckAnswer(int slot) override { return ErrorLineRight(Text1[slot]->text(), ItemText(slot + 1, 2)); }
 
-  void ShowAnswer(int slot) override {
-    Text1[slot]->setText(ItemText(slot + 1, 2));
-    TextExerciseWindow::ShowAnswer(slot);
-  }
+  void ShowAnswer(int slot) override { Text1[slot]->setText(ItemText(slot + 1, 2)); }
 };
 }  // namespace
 

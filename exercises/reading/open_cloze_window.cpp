@@ -29,54 +29,29 @@ class Exercise22 : public TextExerciseWindow {
  public:
   explicit Exercise22(QWidget* parent) : TextExerciseWindow(parent, 22, kOpenClozeStrips) {
     Text = new TextLabelPanel(Background, QRect(120, kTextTop, kTextWidth, kTextHeight), kTextInset);
-    QuestionBox.resize(kOpenClozeStrips);
     for (int i = 0; i < kOpenClozeStrips; ++i) {
       const int left = kColumnLeft[i / kStripsPerColumn];
       const int top = kStripsTop + kStripPitch * (i % kStripsPerColumn);
-      QFrame* strip = Box(Background, Numbered("QuestionBox", i), Qt::white, TwipRect(left, top, kStripWidth, kStripHeight));
-      QuestionBox[i] = strip;
-      Line(strip, Numbered("Label1", i), TwipRect(0, 0, 375, kStripHeight), 9.75, Qt::AlignCenter)
-          ->setText(QString::number(i + 1));
-      AddAnswerBox(i, strip, QRect(420, 15, 2295, 375));
-      AddOkButton(i, strip, QRect(2745, 15, 615, 375));
-      AddMark(i, strip, QRect(kStripWidth - 405, 0, 405, 405));
-      strip->hide();
+      AddStrip(i, Background,
+               {QRect(left, top, kStripWidth, kStripHeight), QRect(420, 15, 2295, 375), QRect(2745, 15, 615, 375),
+                kStripWidth - 405, 375});
+      QuestionBox[i]->hide();
     }
     PlaceResultPanels(kPanelLeft, kPanelTop);
   }
 
   TextLabelPanel* Text;
-  std::vector<QFrame*> QuestionBox;
 
  protected:
-  void StartTextExtras() override {
-    lines_ = ReadingLines(State().Exercise);
-    Text->SetText(ReadingText(lines_));
-    for (QFrame* strip : QuestionBox) strip->hide();
-  }
+  void StartTextExtras() override { Text->SetText(ReadingText(Lines)); }
 
-  int SetUpQuestions() override {
-    const int count = std::clamp(State().Exercise.QuestionCount, 0, kOpenClozeStrips);
-    for (int i = 0; i < kOpenClozeStrips; ++i) {
-      if (i >= count) {
-        Run.SetAside(i);
-        continue;
-      }
-      settingAnswer_ = true;
-      Text1[i]->clear();
-      settingAnswer_ = false;
-      Text1[i]->setEnabled(true);
-      ComOK[i]->setEnabled(false);
-      QuestionBox[i]->show();
-    }
-    return count;
-  }
+  int SetUpQuestions() override { return ShowQuestions(AskedCount(kOpenClozeStrips)); }
 
   void OnAnswerChanged(int slot) override {
     if (!settingAnswer_) TextExerciseWindow::OnAnswerChanged(slot);
   }
 
-  QString SlotPrompt(int slot) const override { return TextAroundGap(lines_, GapMarker::Word, slot + 1); }
+  QString SlotPrompt(int slot) const override { return TextAroundGap(Lines, GapMarker::Word, slot + 1); }
   QString SlotLabel(int slot) const override { return QStringLiteral("gap %1").arg(slot + 1); }
   QString BoxName(int slot, const QLineEdit*, const QString& prompt) const override {
     return WithPrompt(QStringLiteral("Gap %1").arg(slot + 1), prompt);
@@ -94,14 +69,12 @@ class Exercise22 : public TextExerciseWindow {
 
   void OnMarked(int slot, bool right) override {
     if (right) WriteGap(slot, Text1[slot]->text());
-    TextExerciseWindow::OnMarked(slot, right);
   }
 
   void ShowAnswer(int slot) override {
     settingAnswer_ = true;
     Text1[slot]->setText(Options(slot)[1]);
     settingAnswer_ = false;
-    LockSlot(slot);
     WriteGap(slot, Options(slot)[1]);
   }
 
@@ -109,10 +82,9 @@ class Exercise22 : public TextExerciseWindow {
   static const std::array<QString, 5>& Options(int slot) { return State().Exercise.OptionTable[slot + 1]; }
 
   void WriteGap(int slot, const QString& word) {
-    if (FillGap(lines_, GapMarker::Word, slot + 1, word)) Text->SetText(ReadingText(lines_));
+    if (FillGap(Lines, GapMarker::Word, slot + 1, word)) Text->SetText(ReadingText(Lines));
   }
 
-  QStringList lines_;
   bool settingAnswer_ = false;  // the window itself writes into a box
 };
 

@@ -80,14 +80,13 @@ class ReadingQuestionsWindow : public TextExerciseWindow {
 
  protected:
   void StartTextExtras() override {
-    TextPanel->ShowText(ReadingText(ReadingLines(State().Exercise)));
+    TextPanel->ShowText(ReadingText(Lines));
     Label2->clear();
     for (QRadioButton* option : AnswerOption) option->setText(QString());
   }
 
   int SetUpQuestions() override {
-    Count = std::clamp(State().Exercise.QuestionCount, 0, kMaxReadingQuestions);
-    for (int q = Count; q < kMaxReadingQuestions; ++q) Run.SetAside(q);
+    Count = ShowQuestions(AskedCount(kMaxReadingQuestions));
     Chosen.fill(-1);
     Current = 1;
     ShowQuestion();
@@ -99,7 +98,6 @@ class ReadingQuestionsWindow : public TextExerciseWindow {
   void ShowAnswer(int slot) override {
     Chosen[slot] = 0;
     AnswerOption[0]->setChecked(true);
-    LockSlot(slot);
   }
 
   void LockSlot(int /*slot*/) override {
@@ -109,7 +107,7 @@ class ReadingQuestionsWindow : public TextExerciseWindow {
 
   void AfterMark(int slot) override {
     if (Run.AllAnswered())
-      ShowReadingResult();
+      ShowResult();
     else if (Run.IsFinished(slot) && ComNext->isEnabled())
       ComNext->setFocus();
   }

@@ -1,12 +1,13 @@
 #pragma once
 #include <QString>
 
+#include "content/course_titles.h"
+
 // How the sentence completion exercises judge the missing middle of a sentence. Item
 // columns: 1 the prompt sentence, 2 the text before the box (may be empty), 3 the expected
 // words, 4 the text after the box (may be empty, begin with "," or ".", or be "?"),
 // 5 a note shown after it while the slot is open ("Transformation Exercise A": the key word).
 
-inline const QString kAOrThe = QStringLiteral("A or The ?");
 
 struct CompletionVerdict {
   QString box;    // what the answer box shows: trimmed, capitals restored

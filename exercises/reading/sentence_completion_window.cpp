@@ -25,6 +25,7 @@ class Exercise23 : public ExerciseWindow {
     Invisible->setObjectName("Invisible");
     Invisible->setFont(Verdana(9.75));  // the answer box's font: the width it measures must fit
     Invisible->hide();
+    FinalPanel->findChild<QLabel*>("AllDoneLine")->hide();  // the final box shows the score line only
     const int pitch = (Px(9585) - Px(2 * kFrameTop)) / PageSize;
     QuestionFrame.resize(PageSize);
     Label2.resize(PageSize);
@@ -63,8 +64,9 @@ class Exercise23 : public ExerciseWindow {
   std::vector<QLabel*> Label7;  // the text after the box
 
  protected:
+  bool ShowsHelpBox() const override { return false; }  // no notes for these exercises
+
   void StartRunExtras() override {
-    Picture1->hide();  // no notes for these exercises
     const ExerciseHeader& h = State().Exercise.Header;
     Label3->setText(QStringLiteral("%1 %2 (%3)").arg(h.TitlePrefix, RunTitle()).arg(h.ItemCount));
   }
@@ -83,12 +85,10 @@ class Exercise23 : public ExerciseWindow {
     label6->show();
 
     QLineEdit* box = Text1[slot];
-    box->clear();
     Invisible->setText(expected);
     const int boxLeft = before.isEmpty() ? Px(kTextLeft) : Px(kTextLeft) + labelWidth + Px(75);
     const int boxWidth = Invisible->fontMetrics().horizontalAdvance(expected) + Px(240);
     box->setGeometry(boxLeft, Px(45), boxWidth, Px(kLineHeight - 90));
-    box->setEnabled(true);
     box->show();
 
     QLabel* label7 = Label7[slot];
@@ -96,7 +96,6 @@ class Exercise23 : public ExerciseWindow {
     const int afterLeft = boxLeft + boxWidth + Px(120);
     label7->setGeometry(afterLeft, 0, std::max(0, Px(kOkLeft - 60) - afterLeft), Px(kLineHeight));
     label7->show();
-    ComOK[slot]->setEnabled(false);
   }
 
   bool AnswerGiven(int slot) const override {
@@ -118,12 +117,10 @@ class Exercise23 : public ExerciseWindow {
   }
 
   void OnMarked(int slot, bool right) override {
-    ExerciseWindow::OnMarked(slot, right);
     if (right) ShowSentence(slot, typed_[slot]);
   }
 
   void ShowAnswer(int slot) override {
-    LockSlot(slot);
     ShowSentence(slot, Item(slot, 3));
   }
 

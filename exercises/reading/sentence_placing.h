@@ -3,14 +3,17 @@
 #include <QString>
 #include <optional>
 
+#include "content/course_titles.h"
+
 // The sentence-placing text: each sentence belongs in one numbered gap of the text, and
 // the learner types the number of its gap. Sentence q (column 2, row q) belongs in gap q.
 // One title answers with letters instead: its text labels places A to F, sentence q
 // belongs to the q-th letter, and nothing is written into the text.
 
-inline const QString kCarParking = QStringLiteral("Car Parking");
 constexpr int kPlacingStrips = 8;  // sentences the window can show
-constexpr int kPlacingLetters = 6;  // A to F
+// "Car Parking" asks at most six questions although its text could hold eight gaps: its
+// boxes take only the letters A to F, so a seventh question could never be answered.
+constexpr int kPlacingLetters = 6;
 
 bool AnswersWithLetters(const QString& title);
 

@@ -45,35 +45,32 @@ class SentencePlacingWindow : public TextExerciseWindow {
     TextPanel = new ReadingTextPanel(Background, QRect(kLeft, 120, kStripWidth, 6135), false);
     Validator = new PlaceValidator(this);
     for (int i = 0; i < kPlacingStrips; ++i) {
-      QFrame* strip = Box(Background, Numbered("QuestionBox", i), Qt::white, QRect());
-      strip->hide();
-      QuestionBox.push_back(strip);
-      Label2.push_back(Line(strip, Numbered("Label2", i), TwipRect(120, 0, kSentenceWidth, kStripHeight), 9.75,
-                            Qt::AlignLeft | Qt::AlignVCenter));
-      QLineEdit* box = AddAnswerBox(i, strip, QRect(kBoxLeft, 30, 345, kStripHeight - 60));
-      box->setMaxLength(1);
-      box->setAlignment(Qt::AlignCenter);
-      box->setValidator(Validator);
-      AddOkButton(i, strip, QRect(kOkLeft, 15, 615, 375));
-      AddMark(i, strip, QRect(kMarkLeft, 0, 405, 405));
+      // Placed when a text is set up: the strips stand in a random order.
+      AddStrip(i, Background,
+               {QRect(0, 0, kStripWidth, kStripHeight), QRect(kBoxLeft, 30, 345, kStripHeight - 60),
+                QRect(kOkLeft, 15, 615, 375), kMarkLeft},
+               [&](QFrame* strip) {
+                 Label2.push_back(Line(strip, Numbered("Label2", i), TwipRect(120, 0, kSentenceWidth, kStripHeight),
+                                       9.75, Qt::AlignLeft | Qt::AlignVCenter));
+                 Label2[i]->lower();
+               });
+      QuestionBox[i]->hide();
+      Text1[i]->setMaxLength(1);
+      Text1[i]->setAlignment(Qt::AlignCenter);
+      Text1[i]->setValidator(Validator);
     }
     PlaceResultPanels(5100, 7560);
   }
 
   ReadingTextPanel* TextPanel;
-  std::vector<QFrame*> QuestionBox;
   std::vector<QLabel*> Label2;
 
  protected:
-  void StartTextExtras() override {
-    Lines = ReadingLines(State().Exercise);
-    TextPanel->ShowText(ReadingText(Lines));
-    for (QFrame* strip : QuestionBox) strip->hide();
-  }
+  void StartTextExtras() override { TextPanel->ShowText(ReadingText(Lines)); }
 
   int SetUpQuestions() override {
     Letters = AnswersWithLetters(RunTitle());
-    const int count = std::clamp(State().Exercise.QuestionCount, 0, Letters ? kPlacingLetters : kPlacingStrips);
+    const int count = ShowQuestions(AskedCount(Letters ? kPlacingLetters : kPlacingStrips));
     Validator->questionCount = count;
     Validator->letters = Letters;
     // Sentence q never stands in place q-1 by design: their order must not give it away.
@@ -81,18 +78,10 @@ class SentencePlacingWindow : public TextExerciseWindow {
     std::vector<int> byPlace(count);
     for (int i = 0; i < kPlacingStrips; ++i) {
       Label2[i]->setText(ItemText(i + 1, 2));
-      if (i >= count) {
-        Run.SetAside(i);
-        QuestionBox[i]->hide();
-        continue;
-      }
+      if (i >= count) continue;
       byPlace[places[i]] = i;
       QuestionBox[i]->setGeometry(
           TwipRect(kLeft, PlacingStripTop(places[i]) - kBackgroundTop, kStripWidth, kStripHeight));
-      QuestionBox[i]->show();
-      Text1[i]->clear();
-      Text1[i]->setEnabled(true);
-      ComOK[i]->setEnabled(false);
     }
     // Tab goes down the strips as they stand on the screen.
     QWidget* previous = TextPanel->LabelText;
@@ -115,15 +104,13 @@ class SentencePlacingWindow : public TextExerciseWindow {
 
   bool CheckAnswer(int slot) override { return PlacingAnswerRight(Text1[slot]->text(), slot + 1, Letters); }
 
-  void OnMarked(int slot, bool right) override {
-    TextExerciseWindow::OnMarked(slot, right);
+  void OnMarked(int slot, bool /*right*/) override {
     if (Run.IsFinished(slot)) PlaceSentence(slot);
   }
 
   void ShowAnswer(int slot) override {
     Text1[slot]->setText(PlacingAnswer(slot + 1, Letters));
     PlaceSentence(slot);
-    LockSlot(slot);
   }
 
  private:
@@ -134,7 +121,6 @@ class SentencePlacingWindow : public TextExerciseWindow {
   }
 
   PlaceValidator* Validator;
-  QStringList Lines;
   bool Letters = false;
   int TopSlot = 0;
 };

@@ -25,51 +25,39 @@ class TrueOrFalseWindow : public TextExerciseWindow {
   explicit TrueOrFalseWindow(QWidget* parent) : TextExerciseWindow(parent, 20, kStrips) {
     TextPanel = new ReadingTextPanel(Background, QRect(kLeft, 120, kStripWidth, 6135), true);
     for (int i = 0; i < kStrips; ++i) {
-      QFrame* strip = Box(Background, Numbered("QuestionBox", i), Qt::white,
-                          TwipRect(kLeft, kFirstTop + kPitch * i, kStripWidth, kStripHeight));
-      strip->hide();
-      QuestionBox.push_back(strip);
-      Line(strip, Numbered("Label1", i), TwipRect(0, 0, 375, kStripHeight), 9.75, Qt::AlignCenter)
-          ->setText(QString::number(i + 1));
-      Label2.push_back(Line(strip, Numbered("Label2", i), TwipRect(480, 0, 9840, kStripHeight), 9.75,
-                            Qt::AlignLeft | Qt::AlignVCenter));
-      // Each strip is its own group of two.
-      Option1.push_back(Choice(strip, Numbered("Option1", i), "True", 10440, i));
-      Option2.push_back(Choice(strip, Numbered("Option2", i), "False", 11460, i));
-      AddOkButton(i, strip, QRect(12540, 15, 615, 375));
-      AddMark(i, strip, QRect(kMarkLeft, 0, 405, 405));
+      const StripPlace place{QRect(kLeft, kFirstTop + kPitch * i, kStripWidth, kStripHeight), QRect(),
+                             QRect(12540, 15, 615, 375), kMarkLeft, 375};
+      AddStrip(i, Background, place, [&](QFrame* strip) {
+        Label2.push_back(Line(strip, Numbered("Label2", i), TwipRect(480, 0, 9840, kStripHeight), 9.75,
+                              Qt::AlignLeft | Qt::AlignVCenter));
+        // Each strip is its own group of two.
+        Option1.push_back(Choice(strip, Numbered("Option1", i), "True", 10440, i));
+        Option2.push_back(Choice(strip, Numbered("Option2", i), "False", 11460, i));
+      });
+      QuestionBox[i]->hide();
     }
     PlaceResultPanels(5100, 7320);
   }
 
   ReadingTextPanel* TextPanel;
-  std::vector<QFrame*> QuestionBox;
   std::vector<QLabel*> Label2;
   std::vector<QRadioButton*> Option1;  // "True"
   std::vector<QRadioButton*> Option2;  // "False"
 
  protected:
-  void StartTextExtras() override {
-    TextPanel->ShowText(ReadingText(ReadingLines(State().Exercise)));
-    for (QFrame* strip : QuestionBox) strip->hide();
-  }
+  void StartTextExtras() override { TextPanel->ShowText(ReadingText(Lines)); }
 
   int SetUpQuestions() override {
-    const int count = std::clamp(State().Exercise.QuestionCount, 0, kStrips);
-    for (int i = 0; i < kStrips; ++i) {
-      if (i >= count) {
-        Run.SetAside(i);
-        continue;
-      }
-      Label2[i]->setText(ItemText(i + 1, 2));
-      Select(i, TrueFalse::None);
-      Option1[i]->setEnabled(true);
-      Option2[i]->setEnabled(true);
-      ComOK[i]->setEnabled(false);
-      QuestionBox[i]->show();
-    }
-    Run.CurrentSlot = 0;
+    const int count = ShowQuestions(AskedCount(kStrips));
+    for (int i = 0; i < count; ++i) Label2[i]->setText(ItemText(i + 1, 2));
     return count;
+  }
+
+  void ResetSlot(int slot) override {
+    TextExerciseWindow::ResetSlot(slot);
+    Select(slot, TrueFalse::None);
+    Option1[slot]->setEnabled(true);
+    Option2[slot]->setEnabled(true);
   }
 
   QString SlotLabel(int slot) const override { return QStringLiteral("statement %1").arg(slot + 1); }
@@ -78,14 +66,10 @@ class TrueOrFalseWindow : public TextExerciseWindow {
   bool CheckAnswer(int slot) override { return StatementRight(Flag(slot), Chosen(slot)); }
 
   // A right answer leaves the right option selected; a reveal selects it.
-  void OnMarked(int slot, bool right) override {
-    TextExerciseWindow::OnMarked(slot, right);
+  void OnMarked(int slot, bool /*right*/) override {
     if (Run.IsFinished(slot)) Select(slot, RightChoice(Flag(slot)));
   }
-  void ShowAnswer(int slot) override {
-    Select(slot, RightChoice(Flag(slot)));
-    LockSlot(slot);
-  }
+  void ShowAnswer(int slot) override { Select(slot, RightChoice(Flag(slot))); }
   void LockSlot(int slot) override {
     TextExerciseWindow::LockSlot(slot);
     Option1[slot]->setEnabled(false);

@@ -28,16 +28,19 @@ class Exercise25 : public TextExerciseWindow {
   explicit Exercise25(QWidget* parent) : TextExerciseWindow(parent, 25, kLines) {
     QFrame* area = Box(Background, "Picture3", Qt::white, TwipRect(kAreaLeft, kAreaTop, kAreaWidth, kLines * kPitch + 120));
     for (int i = 0; i < kLines; ++i) {
-      QFrame* strip = Box(area, Numbered("QuestionBox", i), Qt::white, TwipRect(0, 60 + i * kPitch, kAreaWidth, kStripHeight));
-      Label2.push_back(Line(strip, Numbered("Label2", i), TwipRect(120, 0, 9000, kStripHeight), 9.75,
-                            Qt::AlignLeft | Qt::AlignVCenter));
-      AddAnswerBox(i, strip, QRect(120, 45, 1000, kStripHeight - 90));
-      Label6.push_back(Line(strip, Numbered("Label6", i), TwipRect(0, 0, 4000, kStripHeight), 9.75,
-                            Qt::AlignLeft | Qt::AlignVCenter));
-      Label7.push_back(Line(strip, Numbered("Label7", i), TwipRect(kWordLeft, 0, kWordWidth, kStripHeight), 9.75,
-                            Qt::AlignLeft | Qt::AlignVCenter, House::kNavy));
-      AddOkButton(i, strip, QRect(kOkLeft, 30, 585, kStripHeight - 60));
-      AddMark(i, strip, QRect(kMarkLeft, 0, 405, 405));
+      // The text before the gap lies under the box; the text after it and the stem word follow.
+      const StripPlace place{QRect(0, 60 + i * kPitch, kAreaWidth, kStripHeight),
+                             QRect(120, 45, 1000, kStripHeight - 90), QRect(kOkLeft, 30, 585, kStripHeight - 60),
+                             kMarkLeft};
+      AddStrip(i, area, place, [&](QFrame* strip) {
+        Label2.push_back(Line(strip, Numbered("Label2", i), TwipRect(120, 0, 9000, kStripHeight), 9.75,
+                              Qt::AlignLeft | Qt::AlignVCenter));
+        Label2[i]->lower();
+        Label6.push_back(Line(strip, Numbered("Label6", i), TwipRect(0, 0, 4000, kStripHeight), 9.75,
+                              Qt::AlignLeft | Qt::AlignVCenter));
+        Label7.push_back(Line(strip, Numbered("Label7", i), TwipRect(kWordLeft, 0, kWordWidth, kStripHeight),
+                              9.75, Qt::AlignLeft | Qt::AlignVCenter, House::kNavy));
+      });
     }
     PlaceResultPanels(5100, 4440);
   }
@@ -54,7 +57,7 @@ class Exercise25 : public TextExerciseWindow {
       const bool shown = i < rows;
       const QString& model = ItemText(i + 1, 2);
       const bool gap = shown && !model.isEmpty();
-      Text1[i]->parentWidget()->setVisible(shown);
+      QuestionBox[i]->setVisible(shown);
       Label2[i]->setText(shown ? ItemText(i + 1, 1) : QString());
       Label6[i]->setText(gap ? ItemText(i + 1, 3) : QString());
       Label7[i]->setText(gap ? ItemText(i + 1, 4) : QString());
@@ -105,13 +108,9 @@ class Exercise25 : public TextExerciseWindow {
 
   void OnMarked(int slot, bool right) override {
     if (right) closeLine(slot, accepted_);
-    TextExerciseWindow::OnMarked(slot, right);
   }
 
-  void ShowAnswer(int slot) override {
-    closeLine(slot, ItemText(slot + 1, 2));
-    TextExerciseWindow::ShowAnswer(slot);
-  }
+  void ShowAnswer(int slot) override { closeLine(slot, ItemText(slot + 1, 2)); }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* box = qobject_cast<QLineEdit*>(watched);

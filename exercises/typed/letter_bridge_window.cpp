@@ -42,11 +42,7 @@ class Exercise17 : public ExerciseWindow {
   void FillSlot(int slot, int item) override {
     Label2[slot]->setText(ItemText(item, 1));
     Label8[slot]->setText(ItemText(item, 3));
-    QLineEdit* box = Text1[slot];
-    box->setMaxLength(2);
-    box->clear();
-    box->setEnabled(true);
-    ComOK[slot]->setEnabled(false);
+    Text1[slot]->setMaxLength(2);
   }
 
   // Enter takes capitals as small letters; a click on "OK" checks the box as typed.
@@ -65,14 +61,12 @@ class Exercise17 : public ExerciseWindow {
   }
 
   void OnMarked(int slot, bool right) override {
-    ExerciseWindow::OnMarked(slot, right);
     if (right) ShowWholeWords(slot);
   }
 
   void ShowAnswer(int slot) override {
     ShowWholeWords(slot);
     Text1[slot]->setText(Item(slot, 2));
-    ExerciseWindow::ShowAnswer(slot);
   }
 
  private:

@@ -53,11 +53,7 @@ class Exercise16 : public ExerciseWindow {
     Label2[slot]->setText(ItemText(item, 2));
     Label6[slot]->setText(ItemText(item, 3));
     Label6[slot]->hide();
-    QLineEdit* box = Text1[slot];
-    box->clear();
-    box->setEnabled(true);
-    box->show();
-    ComOK[slot]->setEnabled(false);
+    Text1[slot]->show();
   }
 
   // The clue, then the sentence that runs up to the box.
@@ -68,12 +64,10 @@ class Exercise16 : public ExerciseWindow {
   bool CheckAnswer(int slot) override { return MissingWordRight(Item(slot, 3), Text1[slot]->text()); }
 
   void OnMarked(int slot, bool right) override {
-    ExerciseWindow::OnMarked(slot, right);
     if (Run.IsFinished(slot)) ShowStoredAnswer(slot);
   }
 
   void ShowAnswer(int slot) override {
-    ExerciseWindow::ShowAnswer(slot);
     ShowStoredAnswer(slot);
   }
 

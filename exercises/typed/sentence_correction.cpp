@@ -1,9 +1,10 @@
 #include "exercises/typed/sentence_correction.h"
 
+#include "content/course_titles.h"
 #include "exercises/framework/answer_check.h"
 
 bool OkEnabledAtStart(const QString& title) {
-  return title == QStringLiteral("The Apostrophe");
+  return title == kTheApostrophe;
 }
 
 // A curly apostrophe from a phone-style keyboard is the same mark as the course's own.

@@ -18,9 +18,7 @@ class Exercise5 : public ExerciseWindow {
 
  protected:
   void FillSlot(int slot, int item) override {
-    QLineEdit* box = Text1[slot];
-    box->setText(ItemText(item, 2));
-    box->setEnabled(true);
+    Text1[slot]->setText(ItemText(item, 2));
     ComOK[slot]->setEnabled(OkEnabledAtStart(RunTitle()));
   }
 
@@ -36,7 +34,6 @@ class Exercise5 : public ExerciseWindow {
 
   void ShowAnswer(int slot) override {
     Text1[slot]->setText(Item(slot, 1));
-    ExerciseWindow::ShowAnswer(slot);
   }
 };
 }  // namespace

@@ -17,10 +17,10 @@ bool EndsWithPronoun(const QString& before) {
 
 QString Expected(const QString& title, const GapItem& item, const QString& typed) {
   QString model = item.answer;
-  if (title == QStringLiteral("Personal Pronouns") && item.row == 13 &&
+  if (title == kPersonalPronouns && item.row == 13 &&
       (typed == QStringLiteral("We") || typed == QStringLiteral("we")))
     model = QStringLiteral("We");  // this sentence is right with "We" as well
-  if (title == QStringLiteral("Past Perfect") && typed.startsWith(QStringLiteral("'d ")) &&
+  if (title == kPastPerfect && typed.startsWith(QStringLiteral("'d ")) &&
       model.startsWith(QStringLiteral("had ")) && EndsWithPronoun(item.before))
     return QStringLiteral("'d ") + model.mid(4);
   return LeadingShortForm(typed, model);
@@ -68,9 +68,9 @@ QString FinishedSentence(const GapItem& item, const QString& expected) {
 
 bool EmptyAnswerChecked(const QString& title) { return title == kAOrThe; }
 
-bool ShowsHint(const QString& title) { return title != QStringLiteral("Reflexive Pronouns"); }
+bool ShowsHint(const QString& title) { return title != kReflexivePronouns; }
 
 int GapBoxWidth(const QString& title, int answerTwips) {
-  if (title == QStringLiteral("Present Simple")) return 1050;
+  if (title == kPresentSimple) return 1050;
   return std::max(1000, answerTwips);
 }

@@ -1,12 +1,13 @@
 #pragma once
 #include <QString>
 
+#include "content/course_titles.h"
+
 // How the sentence gap exercises judge an answer: a sentence with one gap, the text before
 // it (column 1, empty when the gap opens the sentence), the answer (2), the text after it
 // (3) and a hint (4). Short forms of auxiliaries, a capital at the start of the sentence
 // and a fixed list of variants are accepted.
 
-inline const QString kAOrThe = QStringLiteral("A or The ?");
 
 struct GapItem {
   int row = 0;  // the item's row in the exercise file, from 1

@@ -14,7 +14,7 @@ namespace {
 // sentence, its box and its hint share one line.
 constexpr int kStripLeft = 240, kStripWidth = 13350;
 constexpr int kTextLeft = 480, kOkLeft = kStripWidth - 405 - 660;
-constexpr int kInstructionMaxLeft = 1860, kInstructionGap = 240;
+constexpr int kInstructionMaxLeft = 1860;
 
 class Exercise7 : public ExerciseWindow {
  public:
@@ -59,22 +59,16 @@ class Exercise7 : public ExerciseWindow {
   }
   bool EmptyAllowed() const { return EmptyAnswerChecked(RunTitle()); }
 
-  void StartRunExtras() override {
-    Picture1->setVisible(State().Exercise.Header.HelpKind != 0);
-    // The instruction stands just left of the score line, never further right than 1860.
-    const QRect score = Label5->geometry();
-    const int room = score.x() - Px(kInstructionGap) - Px(120);
-    const int width = std::min(room, Label4->fontMetrics().horizontalAdvance(Label4->text()) + 4);
-    const int left = std::min(score.x() - width - Px(kInstructionGap), Px(kInstructionMaxLeft));
-    Label4->setGeometry(left, Label4->y(), width, Label4->height());
-  }
+  bool ShowsHelpBox() const override { return State().Exercise.Header.HelpKind != 0; }
+
+  // The instruction stands just left of the score line, never further right than 1860.
+  void StartRunExtras() override { PlaceInstructionBeforeScore(kInstructionMaxLeft, 120); }
 
   void FillSlot(int slot, int item) override {
     Q_UNUSED(item);
     Label2[slot]->setText(Item(slot, 1));
     FitWidth(Label2[slot], Px(kTextLeft));
     QLineEdit* box = Text1[slot];
-    box->clear();
     box->setMaxLength(32767);
     const int answer = box->fontMetrics().horizontalAdvance(Item(slot, 2)) + 8;  // the box's own margins
     const int width = Px(GapBoxWidth(RunTitle(), answer * 15));
@@ -87,7 +81,6 @@ class Exercise7 : public ExerciseWindow {
     Label7[slot]->setVisible(ShowsHint(RunTitle()));
     box->show();
     Label6[slot]->show();
-    box->setEnabled(true);
     ComOK[slot]->setEnabled(EmptyAllowed());
     expected_[slot].clear();
   }
@@ -120,13 +113,11 @@ class Exercise7 : public ExerciseWindow {
   }
 
   void OnMarked(int slot, bool right) override {
-    ExerciseWindow::OnMarked(slot, right);
     if (right) CloseGap(slot, FinishedSentence(ItemOf(slot), expected_[slot]));
   }
 
   void ShowAnswer(int slot) override {
     CloseGap(slot, FinishedSentence(ItemOf(slot), Item(slot, 2)));
-    ExerciseWindow::ShowAnswer(slot);
   }
 
  private:

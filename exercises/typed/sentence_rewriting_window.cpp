@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "exercises/typed/sentence_halves_window.h"
 #include "exercises/typed/sentence_rewriting.h"
-#include "exercises/typed/sentence_writing_window.h"
 #include "ui/twips.h"
 
 using namespace ExerciseUi;
@@ -28,10 +28,8 @@ class Exercise10 : public SentenceHalvesWindow {
  protected:
   void FillSlot(int slot, int item) override {
     Text1[slot]->setText(ItemText(item, 3));
-    Text1[slot]->setEnabled(true);
     Label2[slot]->setText(ItemText(item, 4));
     Label2[slot]->setEnabled(true);
-    ComOK[slot]->setEnabled(false);
   }
 
   // The box is never empty to begin with: any change is an answer, even an emptied box.

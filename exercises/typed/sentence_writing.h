@@ -1,13 +1,13 @@
 #pragma once
 #include <QString>
 
+#include "content/course_titles.h"
+
 // How the sentence writing exercises judge a whole sentence (a question, a negative
 // sentence, reported speech, the passive). Item columns: 1 the prompt, 2 the opening shown
 // before the answer box ("Negative Sentences": a second accepted answer, never shown),
 // 3 the answer.
 
-inline const QString kQuestions = QStringLiteral("Questions");
-inline const QString kNegativeSentences = QStringLiteral("Negative Sentences");
 
 struct SentenceVerdict {
   QString box;       // the answer box after the repairs: capitals, closing mark

@@ -1,10 +1,11 @@
 #pragma once
 #include <QString>
 
+#include "content/course_titles.h"
+
 // How the two-answer exercises judge an item: a prompt (column 1) and two answers
 // (columns 2 and 3), each box judged on its own.
 
-inline const QString kIrregularPastTenses = QStringLiteral("Irregular Past Tenses");
 
 struct TwoAnswerVerdict {
   bool first = false;

@@ -79,11 +79,6 @@ class Exercise2 : public ExerciseWindow {
 
   void FillSlot(int slot, int /*item*/) override {
     Label2[slot]->setText(Item(slot, 1));
-    for (QLineEdit* box : {Text1[slot], Text2[slot]}) {
-      box->clear();
-      box->setEnabled(true);
-    }
-    ComOK[slot]->setEnabled(false);
     SetHasColour(slot, palette().color(QPalette::WindowText));
   }
 
@@ -116,7 +111,6 @@ class Exercise2 : public ExerciseWindow {
   void ShowAnswer(int slot) override {
     if (Text1[slot]->isEnabled()) Text1[slot]->setText(Item(slot, 2));
     if (Text2[slot]->isEnabled()) Text2[slot]->setText(Item(slot, 3));
-    ExerciseWindow::ShowAnswer(slot);
   }
 
   void LockSlot(int slot) override {

@@ -1,10 +1,11 @@
 #pragma once
 #include <QString>
 
+#include "content/course_titles.h"
+
 // How the word completion exercises judge a completed word. Item columns: 1 the prompt,
 // 2 the answer, 3 the text the answer box starts with.
 
-inline const QString kWordAssociation = QStringLiteral("Word Association");
 
 // "Word Association" gives the first letter of the answer: the caret goes after it.
 bool CaretAfterGivenStart(const QString& title);

@@ -35,11 +35,8 @@ class Exercise11 : public ExerciseWindow {
   void FillSlot(int slot, int item) override {
     Label2[slot]->setText(ItemText(item, 1));
     Label2[slot]->setEnabled(true);
-    QLineEdit* box = Text1[slot];
-    box->setText(ItemText(item, 3));
-    box->setEnabled(true);
-    box->setCursorPosition(0);
-    ComOK[slot]->setEnabled(false);
+    Text1[slot]->setText(ItemText(item, 3));
+    Text1[slot]->setCursorPosition(0);
   }
 
   void AfterDrawPage() override {
@@ -60,14 +57,12 @@ class Exercise11 : public ExerciseWindow {
   }
 
   void OnMarked(int slot, bool right) override {
-    ExerciseWindow::OnMarked(slot, right);
     if (Run.IsFinished(slot)) Label2[slot]->setEnabled(false);
   }
 
   void ShowAnswer(int slot) override {
     Text1[slot]->setText(Item(slot, 2));
     Label2[slot]->setEnabled(false);
-    ExerciseWindow::ShowAnswer(slot);
   }
 
   // After a wrong answer the focus stays where it is (on "OK" after a click).

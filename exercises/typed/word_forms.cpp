@@ -195,13 +195,13 @@ bool WordFormsAnswerRight(const QString& title, const QString& column1, const QS
 }
 
 QString WordFormsInstruction(const QString& title, const QString& instruction) {
-  if (title == QStringLiteral("Simple Past Irregular"))
+  if (title == kSimplePastIrregular)
     return QStringLiteral("Give the simple past form of these verbs");
   return instruction;
 }
 
 bool WordFormsNotesShowThirdColumn(const QString& title) {
-  return title == QStringLiteral("Simple Past Irregular");
+  return title == kSimplePastIrregular;
 }
 
 QString LowerFoundLetter(const QString& text) {

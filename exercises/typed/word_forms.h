@@ -1,13 +1,13 @@
 #pragma once
 #include <QString>
 
+#include "content/course_titles.h"
 #include "exercises/framework/answer_check.h"
 
 // How the word forms exercises judge an answer (a past form, a plural, a word formed from
 // another, or the letter missing from a word). Item columns: 1 the prompt, 2 the answer,
 // 3 the letter to type ("Find the Letter" only).
 
-inline const QString kFindTheLetter = QStringLiteral("Find the Letter");
 
 bool IsFindTheLetter(const QString& title);
 

@@ -38,14 +38,11 @@ class Exercise1 : public ExerciseWindow {
   void FillSlot(int slot, int item) override {
     Label2[slot]->setText(ItemText(item, 1));
     QLineEdit* box = Text1[slot];
-    box->clear();
     const QRect place = box->geometry();
     const int width = Px(FindLetter() ? kLetterWidth : kBoxWidth);
     box->setGeometry(Px(kBoxLeft) + (Px(kBoxWidth) - width) / 2, place.y(), width, place.height());
     box->setAlignment(FindLetter() ? Qt::AlignCenter : Qt::AlignLeft);
     box->setMaxLength(FindLetter() ? 1 : 32767);
-    box->setEnabled(true);
-    ComOK[slot]->setEnabled(false);
   }
 
   void OnAnswerChanged(int slot) override {
@@ -65,7 +62,6 @@ class Exercise1 : public ExerciseWindow {
   }
 
   void OnMarked(int slot, bool right) override {
-    ExerciseWindow::OnMarked(slot, right);
     if (right && FindLetter()) Label2[slot]->setText(FoundWord(Item(slot, 2), Text1[slot]->text()));
   }
 
@@ -76,7 +72,6 @@ class Exercise1 : public ExerciseWindow {
     } else {
       Text1[slot]->setText(Item(slot, 2));
     }
-    ExerciseWindow::ShowAnswer(slot);
   }
 
   void FocusSlot(int slot) override {

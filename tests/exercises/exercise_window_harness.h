@@ -1,6 +1,7 @@
 #pragma once
 // What the exercise window tests share: the main window with every child window built,
 // an exercise opened as the menu opens it, and the controls of its window by name.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +53,9 @@ class ExerciseWindowHarness {
   QPushButton* ok(int i) { return control<QPushButton>(QStringLiteral("ComOK_%1").arg(i)); }
   QString text(const char* name) { return control<QLabel>(name)->text(); }
   QString mark(int i) { return frameWindow()->MarkOf(i); }
+  QWidget* panel(const char* name) { return control<QWidget>(name); }
+  QLabel* label(const char* name, int i) { return control<QLabel>(QStringLiteral("%1_%2").arg(name).arg(i)); }
+  static QWidget* focus() { return QApplication::focusWidget(); }
   // Typed answers as a learner gives them: the box emptied, the text typed, Enter.
   QLineEdit* box(int i) { return control<QLineEdit>(QStringLiteral("Text1_%1").arg(i)); }
   void type(QLineEdit* b, const QString& text) {
