@@ -210,7 +210,40 @@ PlannedExercise PlannedType(int n) {
 }
 
 const std::vector<SeriesStep>& TextSeries() {
-  static const std::vector<SeriesStep> steps = {};
+  static const std::vector<SeriesStep> steps = {
+    {15, "Informal Letters 1", "Informal Letters 2"},
+    {15, "Informal Letters 2", "Informal Letters 3"},
+    {15, "Formal Letters 1", "Formal Letters 2"},
+    {15, "Formal Letters 2", "Formal Letters 3"},
+    {18, "Looking for a Summer Job 1", "Looking for a Summer Job 2"},
+    {18, "Looking for a Summer Job 2", "The Bermuda Triangle"},
+    {18, "The Bermuda Triangle", "Golf in the Area"},
+    {19, "Golf in the Area", "The Robot Photographer"},
+    {19, "The Robot Photographer", "Thomas Edison"},
+    {19, "Thomas Edison", "Four Cities"},
+    {19, "Four Cities", "Get Up and Eat!"},
+    {18, "Get Up and Eat!", "Protect Your Valuables"},
+    {18, "Protect Your Valuables", "The History of Clubs"},
+    {18, "The History of Clubs", "Car Parking"},
+    {18, "Car Parking", "Police Dogs"},
+    {20, nullptr, "Bingo!"},
+    {21, "Alligators", "Forrest Gump"},
+    {21, "Forrest Gump", "Walk-a-Lot"},
+    {21, "Walk-a-Lot", "Leonard Bernstein"},
+    {21, "Leonard Bernstein", "A Kidnapped Millionaire"},
+    {21, "A Kidnapped Millionaire", "Learn and Live"},
+    {22, "Bonnet and Boot", "The Traveller's Cheque"},
+    {22, "The Traveller's Cheque", "Warner Bothers"},
+    {22, "Warner Bothers", "Levi Strauss"},
+    {22, "Levi Strauss", "Sleep"},
+    {22, "Sleep", "A New Camera"},
+    {24, "Error Correction 1", "Error Correction 2"},
+    {24, "Error Correction 2", "Error Correction 3"},
+    {24, "Error Correction 3", "Error Correction 4"},
+    {24, "Error Correction 4", "Error Correction 5"},
+    {25, "Word Formation Text 1", "Word Formation Text 2"},
+    {25, "Word Formation Text 2", "Word Formation Text 3"},
+  };
   return steps;
 }
 
@@ -219,6 +252,6 @@ const std::vector<SeriesEnd>& SeriesEnds() {
     {15, "Formal Letters 3"},      {15, "Informal Letters 3"}, {20, "Bingo!"},
     {21, "Learn and Live"},        {22, "A New Camera"},       {24, "Error Correction 5"},
     {25, "Word Formation Text 3"},
-};
+  };
   return ends;
 }
