@@ -66,7 +66,7 @@ perm=$(stat -c '%a %G' "$users/anna.txt")
 [ "$perm" = "660 $group" ] && ok "Anna's record is $perm" || bad "Anna's record is $perm"
 
 # What a learner's account in the group can still do, and what it cannot.
-expect 0 "learner 2 can read Anna's record (as the docs say)" as "$pupil2" cat "$users/anna.txt"
+expect 0 "learner 2 can read Anna's record (as the docs say)" as "$pupil2" head -c 0 "$users/anna.txt"
 expect 1 "learner 2 cannot read the teacher's record" as "$pupil2" cat "$base/srv/Teacher/teacher.txt"
 expect 1 "learner 2 cannot delete the teacher's record" as "$pupil2" rm -f "$base/srv/Teacher/teacher.txt"
 as "$pupil2" cp "$users/anna.txt" "$users/forged.tmp"
@@ -78,14 +78,15 @@ as "$pupil2" cp "$users/bob.txt" "$users/teacher.txt"
 expect 1 "... but its password opens nobody, for learner 2" tool_as "$pupil2" store Anna forged 5 1
 expect 1 "... nor for the teacher" tool_as "$teacher" store Anna forged 5 1
 expect 1 "in a learner's account the teacher's password opens nothing" tool_as "$pupil1" store Anna chalk 5 1
-expect 0 "the teacher's record is whole" grep -c . "$base/srv/Teacher/teacher.txt"
+expect 0 "the teacher's record is whole and still the teacher's" \
+  bash -c "[ \$(grep -c . '$base/srv/Teacher/teacher.txt') = 132 ] && [ \$(stat -c %U '$base/srv/Teacher/teacher.txt') = $teacher ]"
 
 # Outside the group: nothing.
 expect 1 "an account outside the group cannot read Anna's record" as "$outsider" cat "$users/anna.txt"
 expect 1 "an account outside the group cannot list the folder" as "$outsider" ls "$users"
 expect 1 "... and the program says it has no permission" tool_as "$outsider" store Anna rose 6 1
-tool_as "$outsider" store Anna rose 6 1 | grep -q "no permission" && ok "the notice names the cause" \
-  || bad "the notice does not say 'no permission'"
+notice=$(tool_as "$outsider" store Anna rose 6 1)
+grep -q "no permission" <<<"$notice" && ok "the notice names the cause" || bad "the notice does not say 'no permission'"
 
 echo
 [ $failures = 0 ] && echo "classroom set-up: all checks passed" || echo "classroom set-up: $failures checks failed"

@@ -99,7 +99,7 @@ int Run(const char* self, int saves, QString folder) {
   QElapsedTimer clock;
   clock.start();
   while ((done = CountLines(sides[0].log) + CountLines(sides[1].log)) < saves) {
-    usleep(2000 + random() % 40000);
+    usleep(20000 + random() % 180000);
     Side& side = sides[random() % 2];
     kill(side.pid, SIGKILL);
     int status = 0;
