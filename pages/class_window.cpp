@@ -39,10 +39,12 @@ constexpr int kButtonTop = 9840, kButtonHeight = 450;
 // A long header in short lines, so that number columns stay narrow.
 QString HeaderLines(const QString& header) {
   QStringList lines;
-  QString rest = header;
+  // "(of 32)" and "above 0" stay whole.
+  QString rest = QString(header).replace(QStringLiteral("(of "), QStringLiteral("(of\u00A0"))
+                     .replace(QStringLiteral("above 0"), QStringLiteral("above\u00A00"));
   if (const qsizetype colon = header.indexOf(QStringLiteral(": ")); colon >= 0) {
-    lines << header.left(colon + 1);
-    rest = header.mid(colon + 2);
+    lines << rest.left(colon + 1);
+    rest = rest.mid(colon + 2);
   }
   QString line;
   for (const QString& word : rest.split(u' ', Qt::SkipEmptyParts)) {

@@ -69,7 +69,7 @@ QString SectionSentence(const SectionProgress& s) {
 
 double SectionChartHeight(const QFont& font, const QPaintDevice* device) {
   const ChartMetrics m = MetricsFor(font, device);
-  return m.line * 1.5 + kChartRows * m.row();
+  return m.line * 2.5 + kChartRows * m.row();  // room for the key on two lines
 }
 
 void PaintSectionChart(QPainter& p, const QRectF& area, const std::vector<SectionProgress>& sections,
@@ -91,8 +91,15 @@ void PaintSectionChart(QPainter& p, const QRectF& area, const std::vector<Sectio
     p.drawText(QPointF(box.right() + m.bar * 0.5, y + fm.ascent()), words);
     return box.right() + m.bar * 0.5 + fm.horizontalAdvance(words) + m.bar * 1.5;
   };
-  const double next = key(area.left(), House::kNavy, QStringLiteral("opened"));
-  key(next, House::kCyan, QStringLiteral("average score above 0"));
+  // Side by side where they fit, else one below the other.
+  const QString opened = QStringLiteral("opened"), average = QStringLiteral("average score above 0");
+  const double next = key(area.left(), House::kNavy, opened);
+  if (next + m.bar * 1.5 + fm.horizontalAdvance(average) <= area.right()) {
+    key(next, House::kCyan, average);
+  } else {
+    y += m.line;
+    key(area.left(), House::kCyan, average);
+  }
   y += m.line * 1.5;
 
   for (const SectionProgress& s : sections) {
