@@ -55,6 +55,7 @@ ExerciseCatalog ReadCatalogFile(const QString& path) {
   } catch (const FieldError& e) {
     cat.problems << QStringLiteral("%1:%2: %3").arg(name).arg(e.line).arg(e.message);
   }
+  if (!cat.problems.isEmpty()) cat.hint = Utf8Hint(bytes);
   return cat;
 }
 
@@ -67,7 +68,7 @@ QString CatalogProblemMessage(const ExerciseCatalog& catalog) {
     shown << QStringLiteral("... and %1 more").arg(catalog.problems.size() - kShown);
   const auto kept = std::count_if(catalog.rows.begin(), catalog.rows.end(),
                                   [](const CatalogRow& row) { return row.CatalogNumber != 0; });
-  return QStringLiteral("The course catalogue could not be read completely:") + kNewLine + shown.join(kNewLine) +
+  return QStringLiteral("The course catalogue could not be read completely:") + kNewLine + shown.join(kNewLine) + catalog.hint +
          kNewLine + kNewLine +
          QStringLiteral("Quorvane runs with the %1 exercises it could read; the best scores of the "
                         "others cannot be kept.").arg(kept);
