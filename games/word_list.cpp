@@ -61,7 +61,7 @@ bool LoadWordList(const QString& topic, WordGame game, QString* message) {
   const auto list = ReadCountedList(bytes, &problem);
   if (!list) {
     *message = QStringLiteral("The word list \"%1\" could not be read:").arg(file) + kNewLine +
-               QStringLiteral("line %1: %2").arg(problem.line).arg(problem.message);
+               QStringLiteral("line %1: %2").arg(problem.line).arg(problem.message) + Utf8Hint(bytes);
     return false;
   }
   QStringList words;
