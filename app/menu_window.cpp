@@ -9,6 +9,7 @@
 #include "app/screens_window.h"
 #include "content/exercise_loader.h"
 #include "content/fields.h"
+#include "content/text_form.h"
 #include "content/program_state.h"
 #include "ui/child_window_widget.h"
 #include "ui/frame_widget.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "content/fields.h"
+#include "content/text_form.h"
 #include "ui/message.h"
 
 int ExerciseCatalog::Lookup(const QString& title, int previous) const {
@@ -53,9 +54,10 @@ ExerciseCatalog ReadCatalogFile(const QString& path) {
       cat.rows.push_back(row);
     }
   } catch (const FieldError& e) {
-    cat.problems << QStringLiteral("%1:%2: %3").arg(name).arg(e.line).arg(e.message);
+    // A number that does not read is most often one behind a byte-order mark.
+    const QString hint = Utf8Line(bytes) ? QStringLiteral(" (the text %1)").arg(QString::fromLatin1(kUtf8Advice)) : QString();
+    cat.problems << QStringLiteral("%1:%2: %3%4").arg(name).arg(e.line).arg(e.message, hint);
   }
-  if (!cat.problems.isEmpty()) cat.hint = Utf8Hint(bytes);
   return cat;
 }
 
@@ -68,7 +70,7 @@ QString CatalogProblemMessage(const ExerciseCatalog& catalog) {
     shown << QStringLiteral("... and %1 more").arg(catalog.problems.size() - kShown);
   const auto kept = std::count_if(catalog.rows.begin(), catalog.rows.end(),
                                   [](const CatalogRow& row) { return row.CatalogNumber != 0; });
-  return QStringLiteral("The course catalogue could not be read completely:") + kNewLine + shown.join(kNewLine) + catalog.hint +
+  return QStringLiteral("The course catalogue could not be read completely:") + kNewLine + shown.join(kNewLine) +
          kNewLine + kNewLine +
          QStringLiteral("Quorvane runs with the %1 exercises it could read; the best scores of the "
                         "others cannot be kept.").arg(kept);

@@ -18,8 +18,6 @@ struct ExerciseCatalog {
   // Lines of trouble, each "file:line: message"; empty when all 130 rows were read, each
   // numbered by its place. A row numbered out of place gets the number 0: it keeps no score.
   QStringList problems;
-  // For problems in a file saved as UTF-8, the advice to save it as Windows-1252; else empty.
-  QString hint;
 
   // Number of the last row titled `title` or "Phrasal Verbs (" + title + ")"; `previous`
   // when none matches.

@@ -8,6 +8,8 @@
 
 #include "content/catalog.h"
 #include "content/course_plan.h"
+#include "content/exercise_layout.h"
+#include "content/text_form.h"
 #include "content/exercise_file.h"
 #include "content/fields.h"
 
@@ -167,8 +169,9 @@ class Checker {
           outOfStep = true;
         }
         if (!shape.afterQuote.isEmpty())
-          add(rel, line, QStringLiteral("\"%1\" follows a closing quote and is dropped; is a comma missing?")
-                             .arg(Excerpt(shape.afterQuote)));
+          add(rel, line, QStringLiteral("text after a closing quote is dropped: %1%2")
+                             .arg(Excerpt(shape.afterQuote),
+                                  shape.afterQuote.startsWith(u'"') ? QStringLiteral("; is a comma missing?") : QString()));
       }
     }
     return outOfStep;

@@ -1,5 +1,7 @@
 #include "content/exercise_file.h"
 
+#include "content/exercise_layout.h"
+
 #include <algorithm>
 
 #include "content/fields.h"

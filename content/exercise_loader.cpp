@@ -2,6 +2,7 @@
 
 #include "content/fields.h"
 #include "content/program_state.h"
+#include "content/text_form.h"
 #include "ui/message.h"
 
 ExerciseLoad LoadExerciseFile(const QString& title) {

@@ -1,5 +1,7 @@
 #include "content/fields.h"
 
+#include "content/text_form.h"
+
 #include <QFile>
 #include <filesystem>
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <stdexcept>
 
 // Windows-1252 <-> Unicode. Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no character and
@@ -10,18 +9,6 @@ QString DecodeCp1252(const QByteArray& bytes);
 // Returns false in *ok (when given) if a character has no Windows-1252 byte; it is written as '?'.
 QByteArray EncodeCp1252(const QString& text, bool* ok = nullptr);
 bool CanEncodeCp1252(const QString& text);
-// Whether byte b is one of the five (0x81, 0x8D, 0x8F, 0x90, 0x9D) that Windows-1252 leaves
-// without a character.
-bool IsUnassignedCp1252(unsigned char b);
-
-// The line on which bytes first show they were saved as UTF-8 (a byte-order mark or a
-// two-byte sequence, which the program would show as "Ã©"), or 0 when none does.
-int Utf8Line(const QByteArray& bytes);
-// What to tell an author about such a file.
-inline constexpr char kUtf8Advice[] = "looks like UTF-8; save the file as Windows-1252";
-// A line break and that advice, to follow a message about a file that could not be read;
-// empty when the file does not look like UTF-8.
-QString Utf8Hint(const QByteArray& bytes);
 
 // The text with each NUL character written as "<NUL>": printed as it is, a NUL would end
 // the message there, and a message box would not show it.
@@ -72,19 +59,6 @@ class FieldReader {
   int fieldLine_ = 1;
   bool afterComma_ = false;
 };
-
-// One line read by itself with the same syntax: how many fields it holds, whether a quote
-// opens on it and is not closed on it (the reader would run on into the next line), and
-// the first text after a closing quote, which the reader drops.
-struct LineShape {
-  int fields = 0;
-  bool openQuote = false;
-  QString afterQuote;
-};
-LineShape ShapeOfLine(QStringView line);
-
-// The lines of a text, split where the reader counts a line end (CRLF, LF or CR).
-QStringList SplitLines(const QString& text);
 
 // The fields after those a reader has taken: the line the first begins on (0 when there are
 // none) and how many there are, counted up to any fault.

@@ -4,6 +4,7 @@
 
 #include "content/exercise_file.h"
 #include "content/fields.h"
+#include "content/text_form.h"
 #include "content/program_state.h"
 #include "ui/message.h"
 
