@@ -160,7 +160,7 @@ TEST_F(CourseCheck, TyposAreReportedOnTheLineWhereTheyWereMade) {
       {"a missing comma", "Exercises/Gap Fill.txt", gapFill("\"My brother\" \"works\",\"in a bank\",\"(work)\""),
        "this line has 3 fields; the items of this file have 4"},
       {"text after a closing quote", "Exercises/Gap Fill.txt", gapFill("\"My brother\"s,\"works\",\"in a bank\",\"(work)\""),
-       "\"s\" follows a closing quote and is dropped; is a comma missing?"},
+       "text after a closing quote is dropped: s"},
       {"an option too few in a question", "Exercises/Alligators.txt", alligators("\"in\",\"on\",\"at\""),
        "this line has 3 fields; the questions of this file have 4"},
   };
