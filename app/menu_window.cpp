@@ -9,6 +9,7 @@
 #include "app/screens_window.h"
 #include "content/exercise_loader.h"
 #include "content/fields.h"
+#include "content/text_form.h"
 #include "content/program_state.h"
 #include "ui/child_window_widget.h"
 #include "ui/frame_widget.h"
@@ -160,7 +161,7 @@ void MainMenuWindow::OpenEssayTopics(const QString& caption) {
     const int n = in.readInt(1, kMaxItems);
     for (int i = 0; i < n; ++i) topics << in.readText();
   } catch (const FieldError& e) {
-    problem = QStringLiteral("line %1: %2").arg(e.line).arg(e.message);
+    problem = QStringLiteral("line %1: %2").arg(e.line).arg(e.message) + Utf8Hint(bytes);
   }
   ExerciseFile& ex = s.Exercise;
   ex.Header.ItemCount = static_cast<int>(topics.size());

@@ -4,6 +4,7 @@
 
 #include "content/exercise_file.h"
 #include "content/fields.h"
+#include "content/text_form.h"
 #include "content/program_state.h"
 #include "ui/message.h"
 
@@ -61,7 +62,7 @@ bool LoadWordList(const QString& topic, WordGame game, QString* message) {
   const auto list = ReadCountedList(bytes, &problem);
   if (!list) {
     *message = QStringLiteral("The word list \"%1\" could not be read:").arg(file) + kNewLine +
-               QStringLiteral("line %1: %2").arg(problem.line).arg(problem.message);
+               QStringLiteral("line %1: %2").arg(problem.line).arg(problem.message) + Utf8Hint(bytes);
     return false;
   }
   QStringList words;

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "content/program_state.h"
+#include "pages/record_chart_widget.h"
 #include "pages/text_pages.h"
 #include "pages/work_record.h"
 #include "ui/clock.h"
@@ -255,6 +256,10 @@ void TextPagesWindow::BuildWorkRecord() {
   Command2->setObjectName("Command2");
   Command2->setGeometry(TwipRect(kRecordViewportWidth + 270 - 1215, 8100, 1215, 450));
   connect(Command2, &QPushButton::clicked, this, &TextPagesWindow::Close);
+
+  RecordChart = new RecordChartWidget(this);
+  constexpr int chartLeft = kRecordLeft + kRecordWidth + 180;
+  RecordChart->setGeometry(TwipRect(chartLeft, kPageTop, House::kWindowWidth - chartLeft - 240, kWorkRecordViewportTwips + 420));
 }
 
 void TextPagesWindow::OnTimer1() {
@@ -265,6 +270,7 @@ void TextPagesWindow::OnTimer1() {
   for (QWidget* w : {Picture1, Picture2, Picture3, Picture4, static_cast<QWidget*>(VScroll1),
                      static_cast<QWidget*>(VScroll2)})
     w->hide();
+  RecordChart->hide();
   Command1->show();
   // The pictures are read at every opening, so a course's Graphics folder may change.
   for (QLabel* icon : IconBox) icon->setPixmap(QPixmap(s.GraphicsFolder + icon->property("picture").toString()));
@@ -308,6 +314,8 @@ bool TextPagesWindow::ShowWorkRecord() {
   for (LineBox* box : TextLabel) box->setGeometry(box->x(), Px(60), box->width(), Px(height));
   Command1->hide();  // the record has its own "Close" beside "Print"
   Picture4->show();
+  RecordChart->setRecord(s.WorkRecord, s.Catalog);
+  RecordChart->show();
   const WorkRecordScroll scroll = WorkRecordScrollFor(height);
   {
     const QSignalBlocker block(VScroll2);

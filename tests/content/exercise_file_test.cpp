@@ -187,6 +187,22 @@ TEST(Markers, AppliedOnLoadOnlyForTheirTitles) {
 }
 
 // A gapped letter its window cannot show or finish is refused on loading, naming the file.
+// The loader's message for a file saved as UTF-8 says how to save it; one for a
+// Windows-1252 file does not.
+TEST(ExerciseLoad, AFileSavedAsUtf8IsToldHowToSaveIt) {
+  TempProgramFolder dir;
+  dir.activate();
+  const QString hint = "The text looks like UTF-8; save the file as Windows-1252.";
+  dir.write("Exercises/Present Simple.txt", "\xEF\xBB\xBF" "7,0,i,p,1\na,b,c,d\n");
+  ExerciseLoad load = LoadExerciseFile("Present Simple");
+  EXPECT_FALSE(load.exercise);
+  EXPECT_TRUE(load.message.contains("line 1: ") && load.message.endsWith(hint)) << load.message.toStdString();
+  dir.write("Exercises/Present Simple.txt", "7,0,i,p,caf\xE9\r\na,b,c,d\r\n");
+  load = LoadExerciseFile("Present Simple");
+  EXPECT_FALSE(load.exercise);
+  EXPECT_FALSE(load.message.contains("UTF-8")) << load.message.toStdString();
+}
+
 TEST(ExerciseLoad, LettersTheWindowCannotShow) {
   auto letter = [](int lines, int gaps) {
     QByteArray file = QByteArray("15,0,i,p,") + QByteArray::number(lines) + "\r\n" + QByteArray::number(gaps) + "\r\n";
