@@ -23,10 +23,14 @@ int main(int argc, char** argv) {
 
   SetProgramFolder(QDir(QCoreApplication::applicationDirPath()).absolutePath());
   ProgramState& s = State();
+  const SettingsFile settings = ReadSettingsFile(s.ProgramFolder);
   const UsersFolderChoice users =
-      ChooseUsersFolder(s.ProgramFolder, ReadSettingsFile(s.ProgramFolder),
-                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+      ChooseUsersFolder(s.ProgramFolder, settings, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   s.UsersFolder = users.folder;
+  s.TeacherFolder = users.teacherFolder;
+  QString settingsNotice = SettingsProblemMessage(settings);
+  if (!users.notice.isEmpty())
+    settingsNotice += (settingsNotice.isEmpty() ? QString() : kNewLine + kNewLine) + users.notice;
   s.Catalog = ReadCatalogFile(s.NotesFolder + QStringLiteral("Exercise List.txt"));
   ReadTeacherPassword();
   RemoveStaleSaves();
@@ -40,10 +44,10 @@ int main(int argc, char** argv) {
     menu = std::make_unique<MainMenuWindow>();
     InstallMessageDialog(menu.get());
   };
-  start.OpenMainWindow = [&menu, &s, &users] {
+  start.OpenMainWindow = [&menu, &s, &settingsNotice] {
     menu->LoadMainWindow();
     menu->Timer1.setEnabled(true);
-    for (const QString& notice : {CatalogProblemMessage(s.Catalog), users.notice}) {
+    for (const QString& notice : {CatalogProblemMessage(s.Catalog), settingsNotice}) {
       if (notice.isEmpty()) continue;
       Beep();
       ShowMessage(notice);

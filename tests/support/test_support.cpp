@@ -8,6 +8,7 @@
 #include "content/program_state.h"
 #include "ui/message.h"
 #include "ui/timer.h"
+#include "users/settings.h"
 
 struct MessageRecorder::Saved {
   MessageHandler message;
@@ -26,6 +27,7 @@ MessageRecorder::~MessageRecorder() {
 }
 
 TempProgramFolder::TempProgramFolder() {
+  SetSystemSettingsFile(QString());  // the computer's own settings never reach a test
   for (const char* d : {"Exercises", "Graphics", "Notes", "Word_lists", "Users"}) QDir(dir_.path()).mkpath(d);
 }
 

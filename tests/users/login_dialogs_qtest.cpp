@@ -60,6 +60,7 @@ class LoginDialogsTest : public QObject {
     anna.Password = "rose";
     anna.Name = "Anna";
     folder->write("Users/anna.txt", UserFileBytes(anna, DrawFiller()));
+    folder->write("Quorvane.ini", "[Accounts]\r\nMasterPassword=quillfen\r\n");  // as shipped
     ReadTeacherPassword();
     menu = std::make_unique<MainMenuWindow>();
     rec = std::make_unique<MessageRecorder>();
