@@ -44,6 +44,7 @@ NotesPageWindow::NotesPageWindow(QWidget* parent, QSize sizeTwips, QPoint offset
   SetCaptionLabel(LabelTitle, QStringLiteral("Notes"));
 
   Picture2 = new LineTable(this);  // the columns are heard row by row
+  Picture2->setAccessibleName(QStringLiteral("Notes table"));
   Picture2->setObjectName("Picture2");
   Picture2->setGeometry(TwipRect(kMargin, kViewportTop, viewportWidth, kNotesViewportTwips));
   MakeWhite(Picture2);

@@ -226,6 +226,7 @@ void TextPagesWindow::BuildWorkRecord() {
 
   auto* table = new LineTable(Picture4);  // a listener hears each topic's row with its scores
   Picture5 = table;
+  table->setAccessibleName(QStringLiteral("Best scores"));
   Picture5->setObjectName("Picture5");
   Picture5->setGeometry(TwipRect(0, 420, kRecordViewportWidth, kWorkRecordViewportTwips));
   Paint(Picture5, Qt::white);
