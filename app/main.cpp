@@ -17,7 +17,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quorvane");
-  QApplication::setApplicationVersion("1.0.0");
+  QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorvane.png")));
 

@@ -13,6 +13,12 @@ PictureScreen::PictureScreen(QWidget* parent, const QString& name, bool start) :
   setObjectName(name);
   setGeometry(0, 0, Px(House::kWindowWidth), Px(10545));
   FillBackground(this, House::kCyan);
+  if (!start_) {
+    // Where the keyboard rests when no exercise, game or page is open.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Quorvane"));
+    setAccessibleDescription(QStringLiteral("Choose an exercise, a page or a game from the menu bar."));
+  }
 }
 
 void PictureScreen::paintEvent(QPaintEvent*) {

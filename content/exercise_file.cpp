@@ -182,11 +182,15 @@ QString WithMarkersReplaced(QString text) {
 
 QStringList ShowingProblems(const ExerciseFile& ex) {
   QStringList problems;
-  if (ex.Header.ExerciseType != 15) return problems;
+  const int type = ex.Header.ExerciseType;
   const int lines = ex.Header.ItemCount;
   int gaps = 0;
   for (int r = 1; r <= std::min(lines, kMaxItems); ++r)
     if (!ex.Item(r, 2).isEmpty()) ++gaps;
+  // A whole text ends when its last question is answered: without one it never would.
+  if (type >= 18 && type <= 22 && ex.QuestionCount < 1) problems << QStringLiteral("the text has no question");
+  if (type == 25 && gaps < 1) problems << QStringLiteral("the text has no gap");
+  if (type != 15) return problems;
   if (lines > 15) problems << QStringLiteral("a letter has at most 15 lines; this one has %1").arg(lines);
   if (gaps < 1 || gaps > 12) problems << QStringLiteral("a letter needs 1 to 12 gaps; this one has %1").arg(gaps);
   return problems;

@@ -152,15 +152,20 @@ WordSearchWindow::WordSearchWindow(QWidget* parent) : ChildWindow(parent) {
 
   buildList();
 
-  Command3 = TealButton(Background, QStringLiteral("Command3"), QStringLiteral("Words"), QStringLiteral(" Indices "), 11.25);
+  Command3 = TealButton(Background, QStringLiteral("Command3"), QStringLiteral("Words"), QStringLiteral(" Indices "),
+                        QStringLiteral("Shows the list of the words to find."), 11.25);
   placeWindow(Command3, 4320, 9000, 1455, 495);
-  Command1 = TealButton(Background, QStringLiteral("Command1"), QStringLiteral("Start"), QStringLiteral(" Commencer "), 12);
+  Command1 = TealButton(Background, QStringLiteral("Command1"), QStringLiteral("Start"), QStringLiteral(" Commencer "),
+                        QStringLiteral("Makes a new puzzle from the chosen topic."), 12);
   placeWindow(Command1, 6240, 9000, 1455, 495);
-  Command4 = TealButton(Background, QStringLiteral("Command4"), QStringLiteral("Hint"), QStringLiteral(" Allusion "), 11.25);
+  Command4 = TealButton(Background, QStringLiteral("Command4"), QStringLiteral("Hint"), QStringLiteral(" Allusion "),
+                        QStringLiteral("Shows where one of the words begins."), 11.25);
   placeWindow(Command4, 8160, 9000, 1455, 495);
-  ComExit = TealButton(Background, QStringLiteral("ComExit"), QStringLiteral("Exit"), QStringLiteral(" Sortir "), 11.25);
+  ComExit = TealButton(Background, QStringLiteral("ComExit"), QStringLiteral("Exit"), QStringLiteral(" Sortir "),
+                       QStringLiteral("Closes Word search."), 11.25);
   placeWindow(ComExit, 6240, 9720, 1455, 495);
-  Command2 = TealButton(Background, QStringLiteral("Command2"), QStringLiteral("Stop"), QStringLiteral(" Arrêter "), 12);
+  Command2 = TealButton(Background, QStringLiteral("Command2"), QStringLiteral("Stop"), QStringLiteral(" Arrêter "),
+                        QStringLiteral("Stops this puzzle."), 12);
   placeWindow(Command2, 6240, 9720, 1455, 495);
   Command3->setEnabled(false);
   Command4->setEnabled(false);
@@ -170,7 +175,8 @@ WordSearchWindow::WordSearchWindow(QWidget* parent) : ChildWindow(parent) {
   placeWindow(Picture4, 5280, 4080, 3615, 2295);
   Label6 = GameLabel(Picture4, QStringLiteral("Label6_12"), QStringLiteral("All done"), GameFont(QStringLiteral("Verdana"), 11.25));
   PlaceTwips(Label6, 60, 480, 3495, 405);
-  Command5 = TealButton(Picture4, QStringLiteral("Command5"), QStringLiteral("OK"), QString(), 9.75);
+  Command5 = TealButton(Picture4, QStringLiteral("Command5"), QStringLiteral("OK"), QString(),
+                        QStringLiteral("Closes the result."), 9.75);
   PlaceTwips(Command5, (3615 - 1155) / 2, 1440, 1155, 435);
 
   connect(Command1, &QPushButton::clicked, this, [this] { StartPuzzle(); });

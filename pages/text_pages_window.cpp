@@ -225,7 +225,9 @@ void TextPagesWindow::BuildWorkRecord() {
   AddLabel(TitlesBar, columns[1], headings, 3120, 60, 1650);
   AddLabel(TitlesBar, columns[2], headings, 4920, 60, 2150);
 
-  Picture5 = new QWidget(Picture4);
+  auto* table = new LineTable(Picture4);  // a listener hears each topic's row with its scores
+  Picture5 = table;
+  table->setAccessibleName(QStringLiteral("Best scores"));
   Picture5->setObjectName("Picture5");
   Picture5->setGeometry(TwipRect(0, 420, kRecordViewportWidth, kWorkRecordViewportTwips));
   Paint(Picture5, Qt::white);
@@ -235,7 +237,8 @@ void TextPagesWindow::BuildWorkRecord() {
     box->setObjectName(QStringLiteral("TextLabel_%1").arg(i));
     box->setGeometry(TwipRect(lefts[i], 60, widths[i], kWorkRecordStartTwips));
     if (i > 0) box->setAlignment(Qt::AlignRight);
-    box->setAccessibleName(columns[i]);  // each column is read as a text of its own
+    box->setAccessibleName(columns[i]);
+    table->addColumn(box, columns[i]);
     TextLabel[i] = box;
   }
 
@@ -309,6 +312,7 @@ bool TextPagesWindow::ShowWorkRecord() {
     columns[2] << line.maximum;
   }
   for (int i = 0; i < 3; ++i) TextLabel[i]->setRows(columns[i]);
+  static_cast<LineTable*>(Picture5)->contentsChanged();
   const int lines = AlignRows({TextLabel[0], TextLabel[1], TextLabel[2]});
   const int height = kWorkRecordStartTwips + lines * LineBox::kLineTwips - kWorkRecordTrimTwips;
   for (LineBox* box : TextLabel) box->setGeometry(box->x(), Px(60), box->width(), Px(height));

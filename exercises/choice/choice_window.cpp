@@ -34,12 +34,6 @@ class ChoiceWindow : public ExerciseWindow {
     const int optionsHeight = stacked ? 2 * kOptionHeight + 90 : kOptionHeight + 120;
     const int pitch = (HalfPages::kHeight - 2 * kFrameMargin) / perHalf;
 
-    {
-      QPalette pal = HelpLabel->palette();  // greyed on the navy box when there is no help
-      pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x8C, 0x98, 0xBC));
-      HelpLabel->setPalette(pal);
-    }
-
     HalfPages* halves = AddHalfPages(perHalf);
     // Type 3 turns to a fresh second half: choices left there unconfirmed are dropped.
     if (Type == 3)
@@ -97,10 +91,6 @@ class ChoiceWindow : public ExerciseWindow {
 
   void StartRunExtras() override {
     if (Type == 8) PlaceInstruction();
-    // A Help box that would open nothing stays in its place, greyed.
-    const bool helps = OpensNotes(State().Exercise.Header.HelpKind);
-    HelpLabel->setEnabled(helps);
-    HelpLabel->setCursor(helps ? Qt::PointingHandCursor : Qt::ArrowCursor);
   }
 
   // Every page starts at the first choice of its first question.

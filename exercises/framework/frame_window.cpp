@@ -151,8 +151,14 @@ ExerciseFrame::ExerciseFrame(QWidget* parent, int slotCount) : ChildWindow(paren
   {
     QPalette pal = HelpLabel->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
+    // One greyed look, on the navy box, for every Help that opens nothing.
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x8C, 0x98, 0xBC));
     HelpLabel->setPalette(pal);
   }
+  // Reached with Tab (and F1 from anywhere in the window) as well as by a click.
+  HelpLabel->setFocusPolicy(Qt::TabFocus);
+  HelpLabel->setAccessibleName(QStringLiteral("Help"));
+  HelpLabel->setAccessibleDescription(QStringLiteral("Opens the notes for this exercise. Keyboard: F1."));
   connect(HelpLabel, &ClickLabel::clicked, this, &ExerciseFrame::OpenNotes);
 
   const int n = std::max(0, slotCount);
@@ -171,6 +177,9 @@ void ExerciseFrame::BeginRun() {
   for (QFrame* panel : panels_) panel->hide();
   Label4->setText(InstructionText());
   Picture1->setVisible(ShowsHelpBox());
+  const bool helps = OpensNotes(State().Exercise.Header.HelpKind);
+  HelpLabel->setEnabled(helps);
+  HelpLabel->setCursor(helps ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 QString ExerciseFrame::InstructionText() const {
@@ -328,11 +337,15 @@ bool ExerciseFrame::eventFilter(QObject* watched, QEvent* event) {
   return ChildWindow::eventFilter(watched, event);
 }
 
-// F2 is free in every answer box and button, and typing never makes it.
+// F1 and F2 are free in every answer box and button, and typing never makes them.
 void ExerciseFrame::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
     const int slot = SlotOf(QApplication::focusWidget());
     if (slot >= 0) RevealAnswer(slot);
+    return;
+  }
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    if (Picture1->isVisible() && HelpLabel->isEnabled()) OpenNotes();
     return;
   }
   ChildWindow::keyPressEvent(event);

@@ -236,7 +236,37 @@ TEST(ExerciseLoad, LettersTheWindowCannotShow) {
     }
   }
   // Other whole texts are not letters.
-  EXPECT_TRUE(ShowingProblems(*Parse("25,0,i,p,1\r\na,,b,c\r\n", "Word Formation Text 1")).isEmpty());
+  EXPECT_TRUE(ShowingProblems(*Parse("25,0,i,p,1\r\na,word,b,WORD\r\n", "Word Formation Text 1")).isEmpty());
+}
+
+// A whole text with nothing to answer could never end: the loader refuses it, naming the file.
+TEST(ExerciseLoad, WholeTextsWithNothingToAnswer) {
+  const struct {
+    const char* title;
+    const char* file;
+    const char* problem;  // empty: the text can be worked
+  } cases[] = {
+      {"Car Parking", "18,0,i,p,1,0,0,x\r\nText.\r\n", "the text has no question"},
+      {"Golf in the Area", "19,0,i,p,1,0,0,x\r\nText.\r\n", "the text has no question"},
+      {"Police Dogs", "20,0,i,p,1,0,0,x\r\nText.\r\n", "the text has no question"},
+      {"Alligators", "21,0,i,p,1,0,0,x\r\nText.\r\n", "the text has no question"},
+      {"Alligators", "21,0,i,p,1,1,0,x\r\nA 1....(....) text.\r\nwent,go,gone,going\r\n", ""},
+      {"Word Formation Text 1", "25,0,i,p,2\r\nno,,,\r\ngap,,,\r\n", "the text has no gap"},
+      {"Word Formation Text 1", "25,0,i,p,1\r\na,word,b,WORD\r\n", ""},
+  };
+  TempProgramFolder dir;
+  dir.activate();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const QString title = QString::fromLatin1(c.title);
+    dir.write("Exercises/" + title + ".txt", c.file);
+    const ExerciseLoad load = LoadExerciseFile(title);
+    const QString problem = QString::fromLatin1(c.problem);
+    EXPECT_EQ(bool(load.exercise), problem.isEmpty()) << load.message.toStdString();
+    if (problem.isEmpty()) continue;
+    EXPECT_TRUE(load.message.contains("\"" + title + ".txt\"")) << load.message.toStdString();
+    EXPECT_TRUE(load.message.contains(problem)) << load.message.toStdString();
+  }
 }
 
 TEST(CountedLists, ReadsTheCountAndRefusesBadOnes) {
