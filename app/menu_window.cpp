@@ -127,7 +127,7 @@ double MainMenuWindow::LargestZoomFor(const QRect& available) const {
     room.width = std::max(room.width, frameGeometry().width() - width());
     room.height = std::max(room.height, frameGeometry().height() - height());
   }
-  const QSizeF client = ClientAt100(menuBar()->sizeHint().height() / Zoom());
+  const QSizeF client = ClientAt100(menuBarHeight() / Zoom());
   return ZoomRule::FitZoom(AreaOf(available), client.width(), client.height(), room);
 }
 
@@ -152,6 +152,12 @@ void MainMenuWindow::FitInto(const QRect& available, bool keepPlace) {
   placeChildren();
 }
 
+int MainMenuWindow::menuBarHeight() const {
+  // Its spacing does not shrink with the zoom: small, it may take two rows.
+  const int h = menuBar()->heightForWidth(Px(kMainWidth));
+  return h > 0 ? h : menuBar()->sizeHint().height();
+}
+
 void MainMenuWindow::setZoomLevel(double zoom) {
   // A notes page open over the frame keeps its place over it, scaled with it.
   const double ratio = zoom / Zoom();
@@ -162,7 +168,7 @@ void MainMenuWindow::setZoomLevel(double zoom) {
   ApplyZoom(zoom);
   if (layout()) layout()->activate();
   if (!isMaximized() && !isFullScreen())
-    resize(Px(kMainWidth), menuBar()->sizeHint().height() + Px(House::kWindowHeight));
+    resize(Px(kMainWidth), menuBarHeight() + Px(House::kWindowHeight));
   placeChildren();
   for (const auto& [page, offset] : pages) page->move(area_->mapToGlobal(QPoint(0, 0)) + offset * ratio);
 }

@@ -72,6 +72,7 @@ class MainMenuWindow : public QMainWindow, public FrameServices {
   void buildViewMenu();
   void setZoomLevel(double zoom);
   QRect workArea() const;
+  int menuBarHeight() const;
   void followScreen(QScreen* screen);
 
   QWidget* area_;
