@@ -128,7 +128,10 @@ double MainMenuWindow::LargestZoomFor(const QRect& available) const {
     room.height = std::max(room.height, frameGeometry().height() - height());
   }
   const QSizeF client = ClientAt100(menuBarHeight() / Zoom());
-  return ZoomRule::FitZoom(AreaOf(available), client.width(), client.height(), room);
+  // The menu bar's spacing does not shrink with the zoom; the frame widens for it rather
+  // than hide its last menus.
+  const double width = std::max(client.width(), menuBar()->sizeHint().width() / Zoom());
+  return ZoomRule::FitZoom(AreaOf(available), width, client.height(), room);
 }
 
 void MainMenuWindow::FitInto(const QRect& available, bool keepPlace) {
@@ -152,11 +155,7 @@ void MainMenuWindow::FitInto(const QRect& available, bool keepPlace) {
   placeChildren();
 }
 
-int MainMenuWindow::menuBarHeight() const {
-  // Its spacing does not shrink with the zoom: small, it may take two rows.
-  const int h = menuBar()->heightForWidth(Px(kMainWidth));
-  return h > 0 ? h : menuBar()->sizeHint().height();
-}
+int MainMenuWindow::menuBarHeight() const { return menuBar()->sizeHint().height(); }
 
 void MainMenuWindow::setZoomLevel(double zoom) {
   // A notes page open over the frame keeps its place over it, scaled with it.
@@ -168,7 +167,7 @@ void MainMenuWindow::setZoomLevel(double zoom) {
   ApplyZoom(zoom);
   if (layout()) layout()->activate();
   if (!isMaximized() && !isFullScreen())
-    resize(Px(kMainWidth), menuBarHeight() + Px(House::kWindowHeight));
+    resize(std::max(Px(kMainWidth), menuBar()->sizeHint().width()), menuBarHeight() + Px(House::kWindowHeight));
   placeChildren();
   for (const auto& [page, offset] : pages) page->move(area_->mapToGlobal(QPoint(0, 0)) + offset * ratio);
 }
