@@ -141,10 +141,17 @@ void ApplyZoom(double zoom) {
   }
 
   SetZoom(zoom);
+  // The desktop may give the menus fonts of their own; they grow with the rest.
   static const QFont appFontAt100 = QApplication::font();
-  QFont appFont = appFontAt100;
+  static const QFont menuBarFontAt100 = QApplication::font("QMenuBar");
+  static const QFont menuFontAt100 = QApplication::font("QMenu");
+  QFont appFont = appFontAt100, menuBarFont = menuBarFontAt100, menuFont = menuFontAt100;
   ScaleFont(appFont, zoom);
+  ScaleFont(menuBarFont, zoom);
+  ScaleFont(menuFont, zoom);
   QApplication::setFont(appFont);
+  QApplication::setFont(menuBarFont, "QMenuBar");
+  QApplication::setFont(menuFont, "QMenu");
   for (OwnFont& f : fonts) {
     if (!f.widget) continue;
     ScaleFont(f.font, ratio);
