@@ -70,6 +70,7 @@ bool PlacedByOthers(QWidget* w) {
   QWidget* parent = w->parentWidget();
   if (!parent) return false;
   if (parent->layout()) return true;  // its layout places it
+  if (qobject_cast<QMenuBar*>(parent)) return true;  // so does the menu bar its buttons
   if (qobject_cast<QAbstractScrollArea*>(parent)) return true;  // viewport, scroll bars
   // A scroll area's content is sized by its owner when the area is resized.
   if (auto* area = qobject_cast<QScrollArea*>(parent->parentWidget()))
