@@ -109,7 +109,7 @@ class ZoomTest : public QObject, ExerciseWindowHarness {
     QCOMPARE(mark(0), QString("Face2.bmp"));
     QCOMPARE(mark(1), QString("Face3.bmp"));
     const QString score = text("Label5");
-    const QStringList before = layoutOf(menu);
+    const QStringList before = layoutOf(frameWindow());
     const int boxWidth = box(2)->width();
     QCOMPARE(QApplication::focusWidget(), box(2));
 
@@ -135,7 +135,7 @@ class ZoomTest : public QObject, ExerciseWindowHarness {
     QCOMPARE(mark(2), QString("Face2.bmp"));
     QCOMPARE(text("Label5"), QString("2 / 20"));
     zoomTo(1.0);
-    QStringList after = layoutOf(menu);
+    QStringList after = layoutOf(frameWindow());
     QCOMPARE(after, before);
   }
 
