@@ -23,7 +23,7 @@ void BM_ZoomKeyToRepaintedReadingText(benchmark::State& state) {
   MainMenuWindow menu;
   menu.LoadMainWindow();
   menu.activateWindow();
-  QTest::qWaitForWindowActive(&menu);
+  if (!QTest::qWaitForWindowActive(&menu)) state.SkipWithError("the main window never became active");
   State().CurrentTitle = QStringLiteral("Four Cities");
   LoadExercise();
   RunTimersUntilIdle();
