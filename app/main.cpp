@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QStandardPaths>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "content/program_state.h"
 #include "ui/message.h"
 #include "ui/random.h"
+#include "ui/zoom_widget.h"
 #include "users/accounts.h"
 #include "users/settings.h"
 #include "users/users_folder.h"
@@ -36,6 +38,9 @@ int main(int argc, char** argv) {
   RemoveStaleSaves();
   ResetRunState();
   Randomize();
+
+  // Every window, the splash first, is built at the zoom the screen allows.
+  ApplyZoom(StartZoom(QGuiApplication::primaryScreen()));
 
   // The splash comes first; the main window is built behind it from its first timer.
   StartWindow start;

@@ -23,10 +23,12 @@ PictureScreen::PictureScreen(QWidget* parent, const QString& name, bool start) :
 
 void PictureScreen::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  p.scale(Zoom(), Zoom());
+  const QSize at100 = (QSizeF(size()) / Zoom()).toSize();
   if (start_)
-    DrawStartPicture(p, size());
+    DrawStartPicture(p, at100);
   else
-    DrawHomePicture(p, size());
+    DrawHomePicture(p, at100);
 }
 
 StartWindow::StartWindow()
@@ -67,5 +69,6 @@ void StartWindow::paintEvent(QPaintEvent*) {
   p.drawText(QRect(0, Px(720), width(), Px(600)), Qt::AlignHCenter | Qt::AlignTop, "QUORVANE");
   const QSize pic(Px(900), Px(1500));
   p.translate((width() - pic.width()) / 2, (height() - pic.height()) / 2 + Px(300));
-  DrawSplashPicture(p, pic);
+  p.scale(Zoom(), Zoom());
+  DrawSplashPicture(p, QSize(PxAt(900, 1.0), PxAt(1500, 1.0)));
 }

@@ -14,6 +14,7 @@
 #include "ui/random.h"
 #include "ui/result_panel_widget.h"
 #include "ui/twips.h"
+#include "ui/zoom_widget.h"
 
 QUORVANE_REGISTER_WINDOW(HangmanWindow, "Hangman");
 
@@ -127,11 +128,10 @@ void HangmanWindow::buildLetters() {
 }
 
 void HangmanWindow::buildFigure() {
-  const qreal scale = qApp->devicePixelRatio();
   for (int i = 0; i < 5; ++i) {
     Man[i] = new QLabel(HangmanFrame);
     Man[i]->setObjectName(QStringLiteral("Man_%1").arg(i));
-    Man[i]->setPixmap(QPixmap::fromImage(HangmanPicture(i, scale)));
+    ShowDrawnPicture(Man[i], [i](qreal scale) { return HangmanPicture(i, scale); });
     PlaceTwips(Man[i], kManPlace.x(), kManPlace.y(), kManSize.width(), kManSize.height());
     Man[i]->hide();
   }
@@ -276,9 +276,10 @@ void HangmanWindow::showWordLine() {
   // The largest size up to 22 pt at which the line fits its box.
   const QString text = Game.WordLine();
   QFont font = Label4->font();
-  font.setPointSize(22);
-  while (font.pointSize() > 1 && QFontMetrics(font).horizontalAdvance(text) * 15 >= kWordBoxWidth)
-    font.setPointSize(font.pointSize() - 1);
+  int points = 22;
+  font.setPointSizeF(points * Zoom());
+  while (points > 1 && Twips(QFontMetrics(font).horizontalAdvance(text)) >= kWordBoxWidth)
+    font.setPointSizeF(--points * Zoom());
   Label4->setFont(font);
   Label4->setText(text);
   Label1->setFont(font);

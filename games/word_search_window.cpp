@@ -10,11 +10,12 @@
 #include "games/word_list.h"
 #include "ui/accessible_widget.h"
 #include "ui/frame_widget.h"
-#include "ui/result_panel_widget.h"
 #include "ui/house_style.h"
 #include "ui/message.h"
 #include "ui/random.h"
+#include "ui/result_panel_widget.h"
 #include "ui/twips.h"
+#include "ui/zoom_widget.h"
 
 QUORVANE_REGISTER_WINDOW(WordSearchWindow, "WordSearch");
 
@@ -25,7 +26,7 @@ constexpr int kListWidth = 3015;
 constexpr int kShapeSize = 495;
 const QString kTitle = QStringLiteral("Games and Puzzles: Wordsearch");
 
-QPointF ToPixels(QPoint twips) { return QPointF(twips) / 15.0; }
+QPointF ToPixels(QPoint twips) { return QPointF(twips) * Zoom() / 15.0; }
 
 // The hint mark: a red ring that lets the mouse through to the grid.
 class HintCircle : public QWidget {
@@ -103,11 +104,11 @@ void GridBox::focusOutEvent(QFocusEvent* e) {
 }
 
 void GridBox::mousePressEvent(QMouseEvent* e) {
-  if (OnPress) OnPress((e->position() * 15).toPoint());
+  if (OnPress) OnPress((e->position() * 15 / Zoom()).toPoint());
 }
 
 void GridBox::mouseReleaseEvent(QMouseEvent* e) {
-  if (OnRelease) OnRelease((e->position() * 15).toPoint());
+  if (OnRelease) OnRelease((e->position() * 15 / Zoom()).toPoint());
 }
 
 WordSearchWindow::WordSearchWindow(QWidget* parent) : ChildWindow(parent) {
@@ -251,9 +252,9 @@ void WordSearchWindow::buildList() {
   PlaceTwips(Picture2, 0, 0, 3495, 375);
   Picture3 = new QLabel(Picture2);
   Picture3->setObjectName(QStringLiteral("Picture3"));
-  Picture3->setPixmap(QPixmap::fromImage(CloseMarkPicture(qApp->devicePixelRatio())));
-  Picture3->setGeometry(Px(kListWidth) - kCloseMarkSize.width() - 4, (Px(375) - kCloseMarkSize.height()) / 2,
-                        kCloseMarkSize.width(), kCloseMarkSize.height());
+  ShowDrawnPicture(Picture3, [](qreal scale) { return CloseMarkPicture(scale); });
+  const QSize mark = kCloseMarkSize * Zoom();
+  Picture3->setGeometry(Px(kListWidth) - mark.width() - Px(60), (Px(375) - mark.height()) / 2, mark.width(), mark.height());
   Picture3->setCursor(Qt::PointingHandCursor);
   Picture3->installEventFilter(this);
   for (int i = 0; i < 20; ++i) {
@@ -390,23 +391,25 @@ void WordSearchWindow::startPlay() {
 void WordSearchWindow::layOutList() {
   // The list's font shrinks until the widest word fits; its lines close up with it.
   QFont font = Label3->font();
-  font.setPointSize(12);
-  auto widest = [&font, this] {
+  int points = 12;
+  auto widest = [&font, &points, this] {
+    font.setPointSizeF(points * Zoom());
     const QFontMetrics m(font);
     int w = 0;
     for (const PuzzleWord& word : CurrentPuzzle.Words) w = std::max(w, m.horizontalAdvance(word.Word));
     return w;
   };
   int steps = 0;
-  while (font.pointSize() > 6 && widest() * 15 >= 2990) {
-    font.setPointSize(font.pointSize() - 1);
+  while (points > 6 && Twips(widest()) >= 2990) {
+    --points;
     ++steps;
   }
+  font.setPointSizeF(points * Zoom());
   Label3->setFont(font);
   const ListLayout& layout = kListLayouts[std::min(steps, 5)];
   LineStep = layout.lineStep;
   ClueLabelHeight = layout.labelHeight;
-  ClueFontSize = font.pointSize();
+  ClueFontSize = points;
   CluesBox->resize(CluesBox->width(), Px(layout.boxHeight));
   for (int i = 0; i < 20; ++i) PlaceTwips(Label2[i], 90, 480 + i * (ClueLabelHeight - 30), 2985 - 90, ClueLabelHeight);
 }
@@ -415,7 +418,7 @@ void WordSearchWindow::fillList() {
   for (QLabel* l : Label2) {
     l->clear();
     QFont f = l->font();
-    f.setPointSize(ClueFontSize);
+    f.setPointSizeF(ClueFontSize * Zoom());
     l->setFont(f);
   }
   int i = 0;

@@ -17,11 +17,12 @@
 #include "pages/work_record.h"
 #include "ui/clock.h"
 #include "ui/frame_widget.h"
-#include "ui/line_box_widget.h"
 #include "ui/house_style.h"
+#include "ui/line_box_widget.h"
+#include "ui/look_widget.h"
 #include "ui/message.h"
 #include "ui/twips.h"
-#include "ui/look_widget.h"
+#include "ui/zoom_widget.h"
 
 namespace {
 // Twips, inside the window.
@@ -149,14 +150,14 @@ void TextPagesWindow::BuildListening() {
     const int left = entry ? 480 : 240;
     QLabel* caption = AddLabel(Picture2, row.caption, entry ? plain : bold, left, y,
                                entry ? kLinkLeft - left - 120 : width - left);
-    int rowBottom = y + caption->height() * 15;
+    int rowBottom = y + Twips(caption->height());
     int noteTop = y;
     if (!row.note.isEmpty()) {
       noteTop = row.noteBelow ? rowBottom + 30 : y;
       const int noteLeft = row.noteBelow ? left + 240 : kLinkLeft;
       const int noteRight = row.linkBelow ? kBelowLinkLeft - 120 : width;
       QLabel* note = AddLabel(Picture2, row.note, plain, noteLeft, noteTop, noteRight - noteLeft);
-      rowBottom = std::max(rowBottom, noteTop + note->height() * 15);
+      rowBottom = std::max(rowBottom, noteTop + Twips(note->height()));
     }
     if (!row.link.isEmpty()) {
       const int linkTop = row.linkBelow ? noteTop : y;
@@ -170,7 +171,7 @@ void TextPagesWindow::BuildListening() {
       l->setFont(f);
       SetLinkColour(l, QColor(0x00, 0x00, 0xFF));
       Link.push_back(l);
-      rowBottom = std::max(rowBottom, linkTop + l->height() * 15);
+      rowBottom = std::max(rowBottom, linkTop + Twips(l->height()));
     }
     y = rowBottom + (entry ? 150 : 210);
   }
@@ -184,10 +185,10 @@ void TextPagesWindow::BuildAbout() {
   const AboutText& about = AboutPage();
   const int width = 13350 - 720;
   int y = 120;
-  y += AddLabel(Picture3, about.welcome, Verdana(14, true), 360, y, width)->height() * 15 + 240;
+  y += Twips(AddLabel(Picture3, about.welcome, Verdana(14, true), 360, y, width)->height()) + 240;
   // One paragraph: the font decides where its lines break.
-  y += AddLabel(Picture3, about.introLines.join(u' '), Verdana(9.75), 360, y, width)->height() * 15 + 360;
-  y += AddLabel(Picture3, about.legendHeading, Verdana(9.75, true), 360, y, width)->height() * 15 + 180;
+  y += Twips(AddLabel(Picture3, about.introLines.join(u' '), Verdana(9.75), 360, y, width)->height()) + 360;
+  y += Twips(AddLabel(Picture3, about.legendHeading, Verdana(9.75, true), 360, y, width)->height()) + 180;
   const QString graphics = State().GraphicsFolder;
   for (size_t i = 0; i < about.legend.size(); ++i) {
     QLabel* icon = new QLabel(Picture3);
@@ -199,10 +200,10 @@ void TextPagesWindow::BuildAbout() {
     y += 540;
   }
   y += 120;
-  y += AddLabel(Picture3, about.keyboardNote, Verdana(9.75), 600, y, width - 240)->height() * 15 + 360;
-  y += AddLabel(Picture3, about.version, Verdana(9.75, true), 360, y, width)->height() * 15 + 180;
+  y += Twips(AddLabel(Picture3, about.keyboardNote, Verdana(9.75), 600, y, width - 240)->height()) + 360;
+  y += Twips(AddLabel(Picture3, about.version, Verdana(9.75, true), 360, y, width)->height()) + 180;
   for (const QString& line : about.project)
-    y += AddLabel(Picture3, line, Verdana(9), 360, y, width)->height() * 15 + 90;
+    y += Twips(AddLabel(Picture3, line, Verdana(9), 360, y, width)->height()) + 90;
 }
 
 void TextPagesWindow::BuildWorkRecord() {
@@ -276,7 +277,7 @@ void TextPagesWindow::OnTimer1() {
   RecordChart->hide();
   Command1->show();
   // The pictures are read at every opening, so a course's Graphics folder may change.
-  for (QLabel* icon : IconBox) icon->setPixmap(QPixmap(s.GraphicsFolder + icon->property("picture").toString()));
+  for (QLabel* icon : IconBox) icon->setPixmap(ZoomedPixmap(QPixmap(s.GraphicsFolder + icon->property("picture").toString())));
 
   switch (PageForTitle(s.CurrentTitle)) {
     case TextPage::Listening:

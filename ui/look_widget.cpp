@@ -18,7 +18,7 @@ QString HouseFamily(const QString& designName) {
 
 QFont UiFont(double points, bool bold, const QString& family) {
   QFont f(HouseFamily(family));
-  f.setPointSizeF(points);
+  f.setPointSizeF(points * Zoom());  // text grows with the boxes it sits in
   f.setBold(bold);
   // Courier may be missing; any fixed-pitch font serves.
   if (family.startsWith(QStringLiteral("Courier"))) f.setStyleHint(QFont::TypeWriter);

@@ -99,7 +99,7 @@ class Exercise15 : public TextExerciseWindow {
       const LetterLine line = shown ? letter_.lines[k] : LetterLine{};
       Label2[k]->setText(line.before);
       FitToText(Label2[k], Px(kTextLeft));
-      const int dots = DotsLeft(line, kTextLeft, Label2[k]->width() * 15);
+      const int dots = DotsLeft(line, kTextLeft, Twips(Label2[k]->width()));
       Dots[k]->move(Px(dots), 0);
       Dots[k]->setAccessibleDescription(QStringLiteral("%1 ... %2").arg(line.before, line.after));
       Label8[k]->setText(line.after);

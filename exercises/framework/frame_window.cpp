@@ -20,6 +20,7 @@
 #include "ui/result_panel_widget.h"
 #include "ui/twips.h"
 #include "ui/window_bands_widget.h"
+#include "ui/zoom_widget.h"
 #include "users/accounts.h"
 
 namespace ExerciseUi {
@@ -450,7 +451,7 @@ void ExerciseFrame::SetMark(int slot, const QString& picture) {
   const bool changed = marks_[slot] != picture;
   marks_[slot] = picture;
   if (!IconBox[slot]) return;
-  IconBox[slot]->setPixmap(MarkPixmap(picture));
+  IconBox[slot]->setPixmap(ZoomedPixmap(MarkPixmap(picture)));
   if (changed) DescribeMark(IconBox[slot], slot, picture);
 }
 

@@ -25,7 +25,7 @@ class Exercise7 : public ExerciseWindow {
     expected_.resize(PageSize);
     for (int i = 0; i < PageSize; ++i) {
       const QRect strip = QuestionBox[i]->geometry();
-      PlaceSlot(i, Background, kStripLeft, strip.y() * 15, kStripWidth);
+      PlaceSlot(i, Background, kStripLeft, Twips(strip.y()), kStripWidth);
       Label2[i] = TextLabel(i, "Label2");
       AddAnswerBox(i, kTextLeft, 1000);
       Label6[i] = TextLabel(i, "Label6");
@@ -77,7 +77,7 @@ class Exercise7 : public ExerciseWindow {
     box->clear();
     box->setMaxLength(32767);
     const int answer = box->fontMetrics().horizontalAdvance(Item(slot, 2)) + 8;  // the box's own margins
-    const int width = Px(GapBoxWidth(RunTitle(), answer * 15));
+    const int width = Px(GapBoxWidth(RunTitle(), Twips(answer)));
     const int left = Item(slot, 1).isEmpty() ? Px(kTextLeft) : Label2[slot]->geometry().right() + 1 + Px(60);
     box->setGeometry(left, box->y(), width, box->height());
     Label6[slot]->setText(Item(slot, 3));
