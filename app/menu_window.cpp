@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
+#include <QWindow>
 
 #include "app/screens_window.h"
 #include "content/exercise_loader.h"
 #include "content/fields.h"
+#include "content/text_form.h"
 #include "content/program_state.h"
 #include "ui/child_window_widget.h"
 #include "ui/frame_widget.h"
@@ -16,12 +20,46 @@
 #include "ui/look_widget.h"
 #include "ui/message.h"
 #include "ui/twips.h"
+#include "ui/zoom.h"
+#include "ui/zoom_widget.h"
 #include "users/accounts.h"
 #include "users/user_commands_window.h"
 
 namespace {
 MainMenuWindow* g_menu = nullptr;
+
+constexpr int kMainWidth = 13845;  // twips
+constexpr int kMenuBarAt100 = 22;  // pixels, until the menu bar can be measured
+
+ZoomRule::Area AreaOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// The window's client area at 100%: the frame's width, the menu bar and the children.
+QSizeF ClientAt100(double menuBarAt100) {
+  return QSizeF(PxAt(kMainWidth, 1.0), PxAt(House::kWindowHeight, 1.0) + menuBarAt100);
+}
+
+QSettings UserSettings() {
+  // The learner's own settings, not the shared records folder.
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quorvane"), QStringLiteral("Quorvane"));
+}
+const QString kZoomKey = QStringLiteral("View/Zoom");
 }  // namespace
+
+double ReadChosenZoom() {
+  bool ok = false;
+  const double zoom = UserSettings().value(kZoomKey, 1.0).toDouble(&ok);
+  const bool fits = zoom == 0 || (zoom >= ZoomRule::kSmallest - 1e-6 && zoom <= ZoomRule::kLargest + 1e-6);
+  return ok && fits ? zoom : 1.0;  // a damaged setting is the usual size
+}
+
+void WriteChosenZoom(double zoom) { UserSettings().setValue(kZoomKey, zoom); }
+
+double StartZoom(QScreen* screen) {
+  if (!screen) return 1.0;
+  const QSizeF client = ClientAt100(kMenuBarAt100);
+  const double fit = ZoomRule::FitZoom(AreaOf(screen->availableGeometry()), client.width(), client.height(), {});
+  return ZoomRule::ShownZoom(ReadChosenZoom(), fit);
+}
 
 MainMenuWindow* TheMenu() { return g_menu; }
 
@@ -40,6 +78,8 @@ MainMenuWindow::MainMenuWindow() {
   // has not opened costs start-up time or memory.
 
   buildMenus();
+  buildViewMenu();
+  chosenZoom_ = ReadChosenZoom();
 
   connect(&Timer1, &Timer::timeout, this, [this] {
     Timer1.setEnabled(false);
@@ -60,17 +100,135 @@ MainMenuWindow::~MainMenuWindow() {
 
 void MainMenuWindow::LoadMainWindow() {
   // The frame's 11445 twips counted its caption and borders; here the client area holds
-  // just the menu bar and the children, so no empty band shows under them.
-  resize(Px(13845), menuBar()->sizeHint().height() + Px(House::kWindowHeight));
-  QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
-  const int left = (screen.width() * 15 - 14085) / 2;
-  const int top = (screen.height() * 15 - 11445) / 2 - 120;
-  MainLeft = left;
-  MainTop = top;
-  move(left / 15, top / 15);
-  placeChildren();
+  // just the menu bar and the children, so no empty band shows under them. The zoom is the
+  // learner's, or less where the screen's work area is too small for it: no part of the
+  // window may be out of reach.
+  FitInto(workArea(), false);
   Child("HomeScreen")->show();
   show();
+  if (QWindow* w = windowHandle()) connect(w, &QWindow::screenChanged, this, &MainMenuWindow::followScreen);
+  followScreen(screen());
+}
+
+QRect MainMenuWindow::workArea() const {
+  QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void MainMenuWindow::followScreen(QScreen* s) {
+  QObject::disconnect(screenWatch_);
+  if (!s) return;
+  screenWatch_ = connect(s, &QScreen::availableGeometryChanged, this, [this](const QRect& r) { FitInto(r, true); });
+  FitInto(s->availableGeometry(), true);
+}
+
+double MainMenuWindow::LargestZoomFor(const QRect& available) const {
+  ZoomRule::Decoration room;
+  if (isVisible()) {  // what the window manager put around it, when it is more than usual
+    room.width = std::max(room.width, frameGeometry().width() - width());
+    room.height = std::max(room.height, frameGeometry().height() - height());
+  }
+  const QSizeF client = ClientAt100(menuBarHeight() / Zoom());
+  // The menu bar's spacing does not shrink with the zoom; the frame widens for it rather
+  // than hide its last menus.
+  const double width = std::max(client.width(), menuBar()->sizeHint().width() / Zoom());
+  return ZoomRule::FitZoom(AreaOf(available), width, client.height(), room);
+}
+
+void MainMenuWindow::FitInto(const QRect& available, bool keepPlace) {
+  setZoomLevel(ZoomRule::ShownZoom(chosenZoom_, LargestZoomFor(available)));
+  // The menu bar does not grow exactly with its font: measured again, it may ask a little less.
+  const double again = ZoomRule::ShownZoom(chosenZoom_, LargestZoomFor(available));
+  if (again < Zoom()) setZoomLevel(again);
+  if (isMaximized() || isFullScreen()) return;
+
+  const QSize room = frameGeometry().size() - size();
+  const int frameWidth = width() + std::max(room.width(), ZoomRule::Decoration{}.width);
+  const int frameHeight = height() + std::max(room.height(), ZoomRule::Decoration{}.height);
+  ZoomRule::Area place = ZoomRule::PlaceFrame(AreaOf(available), frameWidth, frameHeight);
+  if (keepPlace) place = ZoomRule::KeepInside(AreaOf(available), {x(), y(), frameWidth, frameHeight});
+  MainLeft = Twips(place.left);
+  MainTop = Twips(place.top);
+  const QPoint shift = QPoint(place.left, place.top) - pos();
+  move(place.left, place.top);
+  for (ChildWindow* w : children_)
+    if (w->isWindow() && w->isVisible()) w->move(w->pos() + shift);
+  placeChildren();
+}
+
+int MainMenuWindow::menuBarHeight() const { return menuBar()->sizeHint().height(); }
+
+void MainMenuWindow::setZoomLevel(double zoom) {
+  // A notes page open over the frame keeps its place over it, scaled with it.
+  const double ratio = zoom / Zoom();
+  QList<QPair<ChildWindow*, QPoint>> pages;
+  for (ChildWindow* w : children_)
+    if (w->isWindow() && w->isVisible()) pages.append({w, w->pos() - area_->mapToGlobal(QPoint(0, 0))});
+
+  ApplyZoom(zoom);
+  if (layout()) layout()->activate();
+  if (!isMaximized() && !isFullScreen())
+    resize(std::max(Px(kMainWidth), menuBar()->sizeHint().width()), menuBarHeight() + Px(House::kWindowHeight));
+  placeChildren();
+  for (const auto& [page, offset] : pages) page->move(area_->mapToGlobal(QPoint(0, 0)) + offset * ratio);
+}
+
+void MainMenuWindow::buildViewMenu() {
+  QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+  view->setObjectName(QStringLiteral("MenuView"));
+  view->menuAction()->setObjectName(QStringLiteral("MenuView"));
+  auto add = [this, view](const QString& caption, const QString& name, QList<QKeySequence> keys, void (MainMenuWindow::*slot)()) {
+    QAction* a = view->addAction(caption);
+    a->setObjectName(name);
+    a->setShortcuts(keys);
+    a->setShortcutContext(Qt::ApplicationShortcut);  // the notes pages are windows of their own
+    connect(a, &QAction::triggered, this, slot);
+    entries_[name] = a;
+  };
+  add(QStringLiteral("Zoom In"), QStringLiteral("MenuView_0"),
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &MainMenuWindow::ZoomIn);
+  add(QStringLiteral("Zoom Out"), QStringLiteral("MenuView_1"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+      &MainMenuWindow::ZoomOut);
+  add(QStringLiteral("Zoom to Fit"), QStringLiteral("MenuView_2"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+      &MainMenuWindow::ZoomToFit);
+  add(QStringLiteral("Actual Size"), QStringLiteral("MenuView_3"), {}, &MainMenuWindow::ActualSize);
+
+  // F10 opens the menu bar, as on every desktop, so the keyboard reaches it at any zoom.
+  auto* f10 = new QAction(this);
+  f10->setObjectName(QStringLiteral("OpenMenuBar"));
+  f10->setShortcut(QKeySequence(Qt::Key_F10));
+  f10->setShortcutContext(Qt::WindowShortcut);
+  connect(f10, &QAction::triggered, this, [this] {
+    const QList<QAction*> tops = menuBar()->actions();
+    if (tops.isEmpty()) return;
+    menuBar()->setFocus(Qt::ShortcutFocusReason);
+    menuBar()->setActiveAction(tops.first());
+  });
+  addAction(f10);
+}
+
+void MainMenuWindow::ZoomIn() {
+  chosenZoom_ = ZoomRule::StepIn(Zoom(), LargestZoomFor(workArea()));
+  WriteChosenZoom(chosenZoom_);
+  FitInto(workArea(), true);
+}
+
+void MainMenuWindow::ZoomOut() {
+  chosenZoom_ = ZoomRule::StepOut(Zoom());
+  WriteChosenZoom(chosenZoom_);
+  FitInto(workArea(), true);
+}
+
+void MainMenuWindow::ZoomToFit() {
+  chosenZoom_ = 0;
+  WriteChosenZoom(chosenZoom_);
+  FitInto(workArea(), true);
+}
+
+void MainMenuWindow::ActualSize() {
+  chosenZoom_ = 1.0;
+  WriteChosenZoom(chosenZoom_);
+  FitInto(workArea(), true);
 }
 
 void MainMenuWindow::buildMenus() {
@@ -160,7 +318,7 @@ void MainMenuWindow::OpenEssayTopics(const QString& caption) {
     const int n = in.readInt(1, kMaxItems);
     for (int i = 0; i < n; ++i) topics << in.readText();
   } catch (const FieldError& e) {
-    problem = QStringLiteral("line %1: %2").arg(e.line).arg(e.message);
+    problem = QStringLiteral("line %1: %2").arg(e.line).arg(e.message) + Utf8Hint(bytes);
   }
   ExerciseFile& ex = s.Exercise;
   ex.Header.ItemCount = static_cast<int>(topics.size());
@@ -212,7 +370,7 @@ QMenu* MainMenuWindow::TopMenu(int number) const { return topMenus_.value(number
 
 void MainMenuWindow::placeChildren() {
   const bool maximised = isMaximized();
-  childPlace_ = maximised ? QPoint((MainLeft + 120) / 15, MainTop / 15) : QPoint(0, 0);
+  childPlace_ = maximised ? QPoint(Px(MainLeft + 120), Px(MainTop)) : QPoint(0, 0);
   for (ChildWindow* w : children_)
     if (!w->isWindow()) w->move(childPlace_);
 }

@@ -10,6 +10,7 @@ class ChildWindow;
 class PictureScreen;
 class QAction;
 class QMenu;
+class QScreen;
 
 // The main frame: the menu tree and the one area in which every child window is shown.
 class MainMenuWindow : public QMainWindow, public FrameServices {
@@ -37,6 +38,19 @@ class MainMenuWindow : public QMainWindow, public FrameServices {
   void StoreFinishedScore() override;
 
   QMenu* TopMenu(int number) const;
+
+  // Zoom: the View menu and its keys. The learner's choice is kept in his or her own
+  // settings; 0 stands for "whatever fits".
+  void ZoomIn();
+  void ZoomOut();
+  void ZoomToFit();
+  void ActualSize();
+  double ChosenZoom() const { return chosenZoom_; }
+  // Shows the window at the chosen zoom or the largest that fits the work area `available`
+  // (pixels), and places it inside. keepPlace: stay where it is as far as it fits.
+  void FitInto(const QRect& available, bool keepPlace);
+  // The largest zoom at which the window fits `available`.
+  double LargestZoomFor(const QRect& available) const;
   QWidget* Area() const { return area_; }
 
   // Menu handlers, public so that tests can drive them without a real menu click.
@@ -56,12 +70,26 @@ class MainMenuWindow : public QMainWindow, public FrameServices {
   void buildMenus();
   void addEntries(QMenu* menu, const MenuEntry& entry);
   void placeChildren();
+  void buildViewMenu();
+  void setZoomLevel(double zoom);
+  QRect workArea() const;
+  int menuBarHeight() const;
+  void followScreen(QScreen* screen);
 
   QWidget* area_;
   QMap<QString, ChildWindow*> children_;  // the windows built so far
   QPoint childPlace_;
   QMap<QString, QAction*> entries_;
   QMap<int, QMenu*> topMenus_;
+  double chosenZoom_ = 1.0;
+  QMetaObject::Connection screenWatch_;
 };
+
+// The learner's zoom as last chosen (1 when never chosen; 0 for "whatever fits").
+double ReadChosenZoom();
+void WriteChosenZoom(double zoom);
+// The zoom to start at on `screen`, before the main window is built, so that the splash and
+// every window are built at it.
+double StartZoom(QScreen* screen);
 
 MainMenuWindow* TheMenu();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <algorithm>
 
@@ -45,14 +46,20 @@ void MessageDialog::Show(const QString& text) {
   Describe(ComOK, shown);  // heard with "OK", which has the focus
   // Keep the designed size for short notices and grow for long ones, but never beyond the
   // screen: "OK" must stay in sight, so the end of an overlong text is cut instead.
-  const int labelWidth = Px(4080) - Px(120);
   const QRect screen = (parentWidget() ? parentWidget() : this)->screen()->availableGeometry();
+  // Lines break only at spaces: the box widens for a word (a folder's path, say) that is
+  // wider than the designed width, so that a path is never split.
+  int widestWord = 0;
+  for (const QString& word : shown.split(QRegularExpression(QStringLiteral("[ \n]")), Qt::SkipEmptyParts))
+    widestWord = std::max(widestWord, Label1->fontMetrics().horizontalAdvance(word) + Px(60));
+  const int labelWidth = std::clamp(widestWord, Px(4080) - Px(120), std::max(Px(4080), screen.width() - Px(240)) - Px(120));
+  const int boxWidth = labelWidth + Px(120);
   const int tallest = std::max(Px(1215), screen.height() - Px(240 + 165 + 240) - ComOK->height());
   const int textHeight = std::clamp(Label1->heightForWidth(labelWidth), Px(1215), tallest);
   Label1->setGeometry(Px(60), Px(240), labelWidth, textHeight);
   const int buttonTop = Px(240) + textHeight + Px(165);
-  ComOK->move(ComOK->x(), buttonTop);
-  setFixedSize(Px(4080), std::max(Px(2370), buttonTop + ComOK->height() + Px(240)));
+  ComOK->move((boxWidth - ComOK->width()) / 2, buttonTop);
+  setFixedSize(boxWidth, std::max(Px(2370), buttonTop + ComOK->height() + Px(240)));
   if (QWidget* owner = parentWidget(); owner && owner->isVisible()) {
     const QPoint c = owner->geometry().center();
     const int top = std::clamp(c.y() - height() / 2, screen.top(), std::max(screen.top(), screen.bottom() - height()));

@@ -8,6 +8,14 @@
 #include "ui/house_style.h"
 
 namespace {
+// The pictures are laid out at 100%; their windows scale the painter to the zoom.
+QFont PictureFont(double points, bool bold = false) {
+  QFont f(HouseFamily(QStringLiteral("Verdana")));
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  return f;
+}
+
 const QColor& kNavy = House::kNavy;
 const QColor& kCyan = House::kCyan;
 
@@ -55,7 +63,7 @@ void drawBubble(QPainter& p, QRectF r, const QColor& fill, const QString& text, 
   p.setPen(QPen(kNavy, 2));
   p.setBrush(fill);
   p.drawPath(path);
-  p.setFont(UiFont(points, true));
+  p.setFont(PictureFont(points, true));
   p.setPen(kNavy);
   p.drawText(r, Qt::AlignCenter, text);
   p.restore();
@@ -67,7 +75,7 @@ void drawBackdrop(QPainter& p, QSize size) {
   g.setColorAt(1, QColor(0xE8, 0xFF, 0xFF));
   p.fillRect(QRect(QPoint(0, 0), size), g);
   const QStringList words = {"read", "write", "speak", "listen", "spell", "grammar", "idioms", "words"};
-  p.setFont(UiFont(11));
+  p.setFont(PictureFont(11));
   p.setPen(QColor(0x9F, 0xDF, 0xEF));
   for (int i = 0; i < words.size(); ++i) {
     int x = (i * 137) % std::max(1, size.width() - 80) + 10;
@@ -88,12 +96,12 @@ void DrawHomePicture(QPainter& p, QSize size) {
   const int w = size.width(), h = size.height();
   drawBook(p, QRectF(w * 0.5 - 110, h * 0.12, 220, 140));
   p.setPen(kNavy);
-  p.setFont(UiFont(34, true));
+  p.setFont(PictureFont(34, true));
   p.drawText(QRect(0, int(h * 0.12) + 150, w, 60), Qt::AlignCenter, "Quorvane");
-  p.setFont(UiFont(13));
+  p.setFont(PictureFont(13));
   p.drawText(QRect(0, int(h * 0.12) + 215, w, 30), Qt::AlignCenter,
              "English practice: grammar, vocabulary, idioms, reading and writing");
-  p.setFont(UiFont(11));
+  p.setFont(PictureFont(11));
   p.setPen(QColor(0x30, 0x30, 0x30));
   p.drawText(QRect(w / 6, int(h * 0.12) + 270, w * 2 / 3, 120), Qt::AlignHCenter | Qt::TextWordWrap,
              "Choose an exercise from the menu at the top of the window.\n"
@@ -107,7 +115,7 @@ void DrawStartPicture(QPainter& p, QSize size) {
   drawBackdrop(p, size);
   const int w = size.width(), h = size.height();
   p.setPen(kNavy);
-  p.setFont(UiFont(30, true));
+  p.setFont(PictureFont(30, true));
   p.drawText(QRect(0, int(h * 0.08), w, 60), Qt::AlignCenter, "Welcome to Quorvane");
   drawBook(p, QRectF(w * 0.5 - 80, h * 0.08 + 70, 160, 100));
 
@@ -132,14 +140,14 @@ void DrawStartPicture(QPainter& p, QSize size) {
     p.setBrush(Qt::white);
     p.drawRoundedRect(box, 12, 12);
     p.setPen(kNavy);
-    p.setFont(UiFont(13, true));
+    p.setFont(PictureFont(13, true));
     p.drawText(box.adjusted(18, 8, -18, 0), Qt::AlignLeft | Qt::AlignTop, s.head);
     p.setPen(QColor(0x30, 0x30, 0x30));
-    p.setFont(UiFont(10.5));
+    p.setFont(PictureFont(10.5));
     p.drawText(box.adjusted(18, 34, -18, -6), Qt::AlignLeft | Qt::TextWordWrap, s.text);
     y += boxH + 16;
   }
   p.setPen(kNavy);
-  p.setFont(UiFont(11, true));
+  p.setFont(PictureFont(11, true));
   p.drawText(QRect(0, y + 6, w, 30), Qt::AlignCenter, "Where to begin? Try Vocabulary > Nouns > Nouns from Verbs 1, or a game of Hangman.");
 }

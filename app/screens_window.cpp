@@ -13,14 +13,22 @@ PictureScreen::PictureScreen(QWidget* parent, const QString& name, bool start) :
   setObjectName(name);
   setGeometry(0, 0, Px(House::kWindowWidth), Px(10545));
   FillBackground(this, House::kCyan);
+  if (!start_) {
+    // Where the keyboard rests when no exercise, game or page is open.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Quorvane"));
+    setAccessibleDescription(QStringLiteral("Choose an exercise, a page or a game from the menu bar."));
+  }
 }
 
 void PictureScreen::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  p.scale(Zoom(), Zoom());
+  const QSize at100 = (QSizeF(size()) / Zoom()).toSize();
   if (start_)
-    DrawStartPicture(p, size());
+    DrawStartPicture(p, at100);
   else
-    DrawHomePicture(p, size());
+    DrawHomePicture(p, at100);
 }
 
 StartWindow::StartWindow()
@@ -61,5 +69,6 @@ void StartWindow::paintEvent(QPaintEvent*) {
   p.drawText(QRect(0, Px(720), width(), Px(600)), Qt::AlignHCenter | Qt::AlignTop, "QUORVANE");
   const QSize pic(Px(900), Px(1500));
   p.translate((width() - pic.width()) / 2, (height() - pic.height()) / 2 + Px(300));
-  DrawSplashPicture(p, pic);
+  p.scale(Zoom(), Zoom());
+  DrawSplashPicture(p, QSize(PxAt(900, 1.0), PxAt(1500, 1.0)));
 }

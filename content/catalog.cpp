@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "content/fields.h"
+#include "content/text_form.h"
 
 int ExerciseCatalog::Lookup(const QString& title, int previous) const {
   const QString phrasal = QStringLiteral("Phrasal Verbs (") + title + u')';
@@ -52,7 +53,9 @@ ExerciseCatalog ReadCatalogFile(const QString& path) {
       cat.rows.push_back(row);
     }
   } catch (const FieldError& e) {
-    cat.problems << QStringLiteral("%1:%2: %3").arg(name).arg(e.line).arg(e.message);
+    // A number that does not read is most often one behind a byte-order mark.
+    const QString hint = Utf8Line(bytes) ? QStringLiteral(" (the text %1)").arg(QString::fromLatin1(kUtf8Advice)) : QString();
+    cat.problems << QStringLiteral("%1:%2: %3%4").arg(name).arg(e.line).arg(e.message, hint);
   }
   return cat;
 }

@@ -1,12 +1,16 @@
 #include "content/course_check.h"
 
-#include <QSaveFile>
+#include <QDir>
 #include <QImage>
+#include <QSaveFile>
+#include <QStringDecoder>
 #include <QSet>
 
 #include "content/catalog.h"
 #include "content/course_plan.h"
 #include "content/course_titles.h"
+#include "content/exercise_layout.h"
+#include "content/text_form.h"
 #include "content/exercise_file.h"
 #include "content/fields.h"
 
@@ -66,21 +70,24 @@ class Checker {
   }
 
   void checkBytes(const QString& rel, const QByteArray& b) {
+    // Text saved as UTF-8 would show as nonsense such as "Ã©" in the program; its bytes
+    // would also pass for unassigned ones below.
+    const int utf8 = Utf8Line(b);
+    if (utf8) add(rel, utf8, QStringLiteral("the text ") + kUtf8Advice);
     int line = 1;
-    bool utf8 = false;
+    int unassigned = 0;  // the last line reported for an unassigned byte
     for (qsizetype i = 0; i < b.size(); ++i) {
-      if (b[i] == '\n') ++line;
+      if (b[i] == '\n' || (b[i] == '\r' && (i + 1 == b.size() || b[i + 1] != '\n'))) ++line;
       // An editor shows a NUL as nothing or a box; the program would take it as a letter.
       if (b[i] == '\0') {
         add(rel, line, QStringLiteral("the text holds a NUL byte, shown here as <NUL>: \"%1\"").arg(AroundNul(b, i)));
         return;
       }
-      if (utf8 || i + 1 == b.size()) continue;
-      // Text saved as UTF-8 would show as nonsense such as "Ã©" in the program.
-      auto c = static_cast<unsigned char>(b[i]), d = static_cast<unsigned char>(b[i + 1]);
-      if (c >= 0xC2 && c <= 0xF4 && d >= 0x80 && d <= 0xBF) {
-        add(rel, line, "the text looks like UTF-8; save the file as Windows-1252");
-        utf8 = true;
+      // The program would show such a byte as an invisible control character.
+      const auto c = static_cast<unsigned char>(b[i]);
+      if (!utf8 && IsUnassignedCp1252(c) && unassigned != line) {
+        add(rel, line, QStringLiteral("the byte 0x%1 has no Windows-1252 character").arg(QString::number(c, 16).toUpper()));
+        unassigned = line;
       }
     }
   }
@@ -124,10 +131,58 @@ class Checker {
     }
   }
 
+  // Items stand one to a line, so a line whose fields or quotes differ from what its type
+  // needs is where a typo was made; the reader itself only runs aground lines later, if at
+  // all. Returns whether such a line throws the fields after it out of step, so that what
+  // the reader finds there is only a consequence.
+  bool checkItemLines(const QString& rel, const QByteArray& bytes, const QString& caption) {
+    FieldReader in(bytes);
+    ExerciseFile ex;
+    ExerciseLines at;
+    try {
+      ReadExerciseHeader(in, ex, at);
+    } catch (const FieldError&) {
+      return false;  // the reader's own message says where
+    }
+    const int type = ex.Header.ExerciseType;
+    struct Part {
+      int lines, fields;
+      const char* what;
+    } parts[] = {{ex.Header.ItemCount, FieldsPerItem(type, caption), type >= 18 && type <= 22 ? "text lines" : "items"},
+                 {type >= 18 && type <= 22 ? ex.QuestionCount : 0, FieldsPerQuestion(type), "questions"}};
+    const QStringList lines = SplitLines(DecodeCp1252(bytes));
+    qsizetype i = in.nextLine() - 1;
+    bool outOfStep = false;
+    for (const Part& part : parts) {
+      for (int taken = 0; taken < part.lines && part.fields > 0; ++taken) {
+        while (i < lines.size() && lines[i].trimmed().isEmpty()) ++i;  // blank lines hold no field
+        if (i >= lines.size()) return outOfStep;
+        const int line = static_cast<int>(i) + 1;
+        const LineShape shape = ShapeOfLine(lines[i++]);
+        if (shape.openQuote) {
+          add(rel, line, "a quote opens here and is not closed on this line");
+          outOfStep = true;
+        } else if (shape.fields != part.fields) {
+          add(rel, line, QStringLiteral("this line has %1 %2; the %3 of this file have %4")
+                             .arg(shape.fields)
+                             .arg(QString::fromLatin1(shape.fields == 1 ? "field" : "fields"), QString::fromLatin1(part.what))
+                             .arg(part.fields));
+          outOfStep = true;
+        }
+        if (!shape.afterQuote.isEmpty())
+          add(rel, line, QStringLiteral("text after a closing quote is dropped: %1%2")
+                             .arg(Excerpt(shape.afterQuote),
+                                  shape.afterQuote.startsWith(u'"') ? QStringLiteral("; is a comma missing?") : QString()));
+      }
+    }
+    return outOfStep;
+  }
+
   void checkExercise(const QString& caption, int number, const CatalogRow* row) {
     const QString rel = "Exercises/" + ExerciseBaseName(caption) + ".txt";
     QByteArray bytes;
     if (!read(rel, &bytes)) return;
+    if (checkItemLines(rel, bytes, caption)) return;
     LoadProblem problem;
     std::optional<ExerciseFile> ex = ParseExercise(bytes, caption, ExerciseFile{}, &problem, &at_);
     if (!ex) {
@@ -388,4 +443,63 @@ int FixMaxScores(const QString& programFolder, QString* error) {
     return -1;
   }
   return changed;
+}
+
+std::optional<QByteArray> NormaliseText(const QByteArray& bytes, QList<LoadProblem>* problems) {
+  static const QByteArray bom("\xEF\xBB\xBF");
+  const QByteArray body = bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes;
+  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  QString text = utf8.decode(body);
+  // Bytes that are no UTF-8 are taken as Windows-1252 already; only their line ends change.
+  if (utf8.hasError()) text = DecodeCp1252(body);
+  const QStringList lines = SplitLines(text);
+  QByteArray out;
+  out.reserve(bytes.size() + lines.size());
+  bool whole = true;
+  for (int i = 0; i < lines.size(); ++i) {
+    bool ok = true;
+    out += EncodeCp1252(lines[i], &ok);
+    if (i + 1 < lines.size()) out += "\r\n";
+    if (ok) continue;
+    whole = false;
+    for (QChar c : lines[i]) {
+      if (CanEncodeCp1252(c)) continue;
+      // A character beyond the first 65536 comes as two halves; name it whole.
+      const qsizetype at = lines[i].indexOf(c);
+      const QString shown = c.isHighSurrogate() ? lines[i].mid(at, 2) : QString(c);
+      problems->append({i + 1, QStringLiteral("\"%1\" has no Windows-1252 form").arg(shown)});
+      break;
+    }
+  }
+  if (!whole) return std::nullopt;
+  return out;
+}
+
+NormaliseReport NormaliseCourse(const QString& programFolder) {
+  NormaliseReport report;
+  const QString folder = programFolder.endsWith('/') ? programFolder : programFolder + '/';
+  for (const char* sub : {"Exercises", "Notes", "Word_lists"}) {
+    const QDir dir(folder + sub);
+    for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+      const QString rel = QString::fromLatin1(sub) + u'/' + name;
+      QByteArray bytes;
+      QString error;
+      if (!ReadFileBytes(folder + rel, &bytes, &error)) {
+        report.problems << QStringLiteral("%1: the file cannot be read: %2").arg(rel, error);
+        continue;
+      }
+      QList<LoadProblem> problems;
+      const std::optional<QByteArray> out = NormaliseText(bytes, &problems);
+      for (const LoadProblem& p : problems)
+        report.problems << QStringLiteral("%1:%2: %3; the file is left as it was").arg(rel).arg(p.line).arg(p.message);
+      if (!out || *out == bytes) continue;
+      QSaveFile f(folder + rel);
+      if (!f.open(QIODevice::WriteOnly) || f.write(*out) != out->size() || !f.commit()) {
+        report.problems << QStringLiteral("%1: the file cannot be written: %2").arg(rel, f.errorString());
+        continue;
+      }
+      report.changed << rel;
+    }
+  }
+  return report;
 }

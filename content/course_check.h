@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "content/exercise_file.h"
 
 
 // Checks the course below programFolder and returns one line per problem,
@@ -10,10 +13,23 @@
 QStringList CheckCourse(const QString& programFolder, bool partial);
 
 // What an exercise file can score at most, as the catalogue's MaxScore must say.
-struct ExerciseFile;
 int MaxScoreOf(const ExerciseFile& ex);
 
 // Sets each catalogue row's MaxScore to what its exercise file can score (rows whose file
 // is missing or unreadable keep theirs) and rewrites "Exercise List.txt". Returns how many
 // rows changed, or -1 with *error set when the catalogue cannot be read or written.
 int FixMaxScores(const QString& programFolder, QString* error);
+
+// A course file's bytes as the program reads them best: Windows-1252 with CRLF line ends.
+// Bytes that are UTF-8 (with or without a byte-order mark) are converted, other bytes are
+// taken as Windows-1252 already; LF and CR line ends become CRLF. Nothing is returned when a
+// character has no Windows-1252 form; each line holding one is then in *problems.
+std::optional<QByteArray> NormaliseText(const QByteArray& bytes, QList<LoadProblem>* problems);
+
+// NormaliseText over the text files of Exercises, Notes and Word_lists (never Users). A file
+// that cannot be converted whole is left as it was.
+struct NormaliseReport {
+  QStringList changed;   // files rewritten, relative to the folder
+  QStringList problems;  // "file:line: message" or "file: message"
+};
+NormaliseReport NormaliseCourse(const QString& programFolder);

@@ -145,7 +145,7 @@ std::vector<MenuEntry> build() {
   top.push_back(leaf(L1, 8, "About Quorvane", A::TopLevel));
 
   MenuEntry user = group(L1, 9, "User", "MenuUser",
-                         {"Log in", "Work record", "Change password", "Log out"}, A::User);
+                         {"Log in", "Work record", "Change password", "Log out", "Class"}, A::User);
   user.action = A::TopLevel;
   for (int i = 1; i <= 3; ++i) user.children[i].enabledAtStart = false;
   top.push_back(user);

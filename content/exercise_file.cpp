@@ -1,5 +1,7 @@
 #include "content/exercise_file.h"
 
+#include "content/exercise_layout.h"
+
 #include <algorithm>
 
 #include "content/course_titles.h"
@@ -58,24 +60,19 @@ void ReadBody(FieldReader& in, ExerciseFile& ex, ExerciseLines& lines, const QSt
   const int n = ex.Header.ItemCount;
   switch (LayoutOf(type)) {
     case Layout::TwoPlusExtras: {
-      const int fields = title == kFindTheLetter ? 3 : 2;
-      for (int r = 1; r <= n; ++r) ReadRow(in, ex, lines, r, fields);
+      for (int r = 1; r <= n; ++r) ReadRow(in, ex, lines, r, FieldsPerItem(type, title));
       ex.ExtraCount = in.readInt(0, kMaxExtras);
       for (int i = 1; i <= ex.ExtraCount; ++i) ex.ExtraList[i] = in.readText();
       break;
     }
     case Layout::Three:
-      for (int r = 1; r <= n; ++r) ReadRow(in, ex, lines, r, 3);
+      for (int r = 1; r <= n; ++r) ReadRow(in, ex, lines, r, FieldsPerItem(type, title));
       if (type == 2)
         for (int i = 1; i <= 3; ++i) ex.ColumnHeadings[i] = ReadText(in, lines.ColumnHeadings[i]);
       break;
-    case Layout::Four: {
-      const int fields = title == QStringLiteral("Transformation Exercise A") ? 5 : 4;
-      for (int r = 1; r <= n; ++r) ReadRow(in, ex, lines, r, fields);
-      break;
-    }
+    case Layout::Four:
     case Layout::Five:
-      for (int r = 1; r <= n; ++r) ReadRow(in, ex, lines, r, 5);
+      for (int r = 1; r <= n; ++r) ReadRow(in, ex, lines, r, FieldsPerItem(type, title));
       break;
     case Layout::Swapped:
       for (int r = 1; r <= n; ++r) {
@@ -106,6 +103,54 @@ int MaxQuestions(int type) {
 }
 }  // namespace
 
+int FieldsPerItem(int type, const QString& title) {
+  switch (LayoutOf(type)) {
+    case Layout::TwoPlusExtras: return title == kFindTheLetter ? 3 : 2;
+    case Layout::Three: return 3;
+    case Layout::Four: return title == QStringLiteral("Transformation Exercise A") ? 5 : 4;
+    case Layout::Five: return 5;
+    case Layout::Swapped: return 2;
+    case Layout::Reading: return 1;
+    case Layout::None: return 0;
+  }
+  return 0;
+}
+
+int FieldsPerQuestion(int type) {
+  switch (type) {
+    case 18: return 1;
+    case 19: return 5;
+    case 20: return 2;
+    case 21: case 22: return 4;
+    default: return 0;
+  }
+}
+
+void ReadExerciseHeader(FieldReader& in, ExerciseFile& ex, ExerciseLines& lines) {
+  ExerciseHeader& h = ex.Header;
+  h = ExerciseHeader{};
+  h.ExerciseType = ReadInt(in, lines.ExerciseType);
+  if (h.ExerciseType < 1 || h.ExerciseType > kExerciseTypes)
+    throw FieldError(in.line(), QStringLiteral("the exercise type %1 is not one of 1 to 25").arg(h.ExerciseType));
+  h.HelpKind = ReadInt(in, lines.HelpKind, 0, 5);
+  if (h.HelpKind == 2) h.NotesFile = ReadText(in, lines.NotesFile);
+  h.Instruction = ReadText(in, lines.Instruction);
+  h.TitlePrefix = in.readText();
+  h.ItemCount = ReadInt(in, lines.ItemCount);
+  if (h.ItemCount < 1 || h.ItemCount > kMaxItems)
+    throw FieldError(in.line(), QStringLiteral("the item count %1 is not one of 1 to %2").arg(h.ItemCount).arg(kMaxItems));
+  if (h.ExerciseType == 15 || (h.ExerciseType >= 18 && h.ExerciseType <= 22)) {
+    const int max = h.ExerciseType == 15 ? kMaxItems : MaxQuestions(h.ExerciseType);
+    ex.QuestionCount = ReadInt(in, lines.QuestionCount);
+    if (ex.QuestionCount < 0 || ex.QuestionCount > max)
+      throw FieldError(in.line(), QStringLiteral("the question count %1 is not one of 0 to %2").arg(ex.QuestionCount).arg(max));
+  }
+  if (h.ExerciseType >= 18 && h.ExerciseType <= 22) {
+    ex.ExtraTextLines = in.readInt();
+    in.readText();  // kept in the files, never used
+  }
+}
+
 std::optional<ExerciseFile> ParseExercise(const QByteArray& bytes, const QString& title,
                                           const ExerciseFile& previous, LoadProblem* problem,
                                           ExerciseLines* linesOut) {
@@ -116,28 +161,7 @@ std::optional<ExerciseFile> ParseExercise(const QByteArray& bytes, const QString
   ex.ExtraCount = 0;
   FieldReader in(bytes);
   try {
-    ExerciseHeader& h = ex.Header;
-    h = ExerciseHeader{};
-    h.ExerciseType = ReadInt(in, lines.ExerciseType);
-    if (h.ExerciseType < 1 || h.ExerciseType > kExerciseTypes)
-      throw FieldError(in.line(), QStringLiteral("the exercise type %1 is not one of 1 to 25").arg(h.ExerciseType));
-    h.HelpKind = ReadInt(in, lines.HelpKind, 0, 5);
-    if (h.HelpKind == 2) h.NotesFile = ReadText(in, lines.NotesFile);
-    h.Instruction = ReadText(in, lines.Instruction);
-    h.TitlePrefix = in.readText();
-    h.ItemCount = ReadInt(in, lines.ItemCount);
-    if (h.ItemCount < 1 || h.ItemCount > kMaxItems)
-      throw FieldError(in.line(), QStringLiteral("the item count %1 is not one of 1 to %2").arg(h.ItemCount).arg(kMaxItems));
-    if (h.ExerciseType == 15 || (h.ExerciseType >= 18 && h.ExerciseType <= 22)) {
-      const int max = h.ExerciseType == 15 ? kMaxItems : MaxQuestions(h.ExerciseType);
-      ex.QuestionCount = ReadInt(in, lines.QuestionCount);
-      if (ex.QuestionCount < 0 || ex.QuestionCount > max)
-        throw FieldError(in.line(), QStringLiteral("the question count %1 is not one of 0 to %2").arg(ex.QuestionCount).arg(max));
-    }
-    if (h.ExerciseType >= 18 && h.ExerciseType <= 22) {
-      ex.ExtraTextLines = in.readInt();
-      in.readText();  // kept in the files, never used
-    }
+    ReadExerciseHeader(in, ex, lines);
     ReadBody(in, ex, lines, title);
   } catch (const FieldError& e) {
     if (problem) *problem = {e.line, e.message};
@@ -159,11 +183,15 @@ QString WithMarkersReplaced(QString text) {
 
 QStringList ShowingProblems(const ExerciseFile& ex) {
   QStringList problems;
-  if (ex.Header.ExerciseType != 15) return problems;
+  const int type = ex.Header.ExerciseType;
   const int lines = ex.Header.ItemCount;
   int gaps = 0;
   for (int r = 1; r <= std::min(lines, kMaxItems); ++r)
     if (!ex.Item(r, 2).isEmpty()) ++gaps;
+  // A whole text ends when its last question is answered: without one it never would.
+  if (type >= 18 && type <= 22 && ex.QuestionCount < 1) problems << QStringLiteral("the text has no question");
+  if (type == 25 && gaps < 1) problems << QStringLiteral("the text has no gap");
+  if (type != 15) return problems;
   if (lines > 15) problems << QStringLiteral("a letter has at most 15 lines; this one has %1").arg(lines);
   if (gaps < 1 || gaps > 12) problems << QStringLiteral("a letter needs 1 to 12 gaps; this one has %1").arg(gaps);
   return problems;

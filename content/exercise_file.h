@@ -81,7 +81,8 @@ std::optional<ExerciseFile> ParseExercise(const QByteArray& bytes, const QString
 
 // Why the window of the file's type can neither show nor finish it, one reason a line; empty
 // when nothing stands in the way. A gapped letter (type 15) has 15 line strips and 12 tiles,
-// and ends only when its last gap is filled.
+// and ends only when its last gap is filled; every whole text (types 15, 18 to 22 and 25)
+// needs a question or gap to end on.
 QStringList ShowingProblems(const ExerciseFile& ex);
 
 // at sign -> double quote, plus sign -> pound sign, over the columns the rule names.

@@ -2,6 +2,7 @@
 
 #include "content/fields.h"
 #include "content/program_state.h"
+#include "content/text_form.h"
 
 ExerciseLoad LoadExerciseFile(const QString& title) {
   ProgramState& s = State();
@@ -19,7 +20,7 @@ ExerciseLoad LoadExerciseFile(const QString& title) {
   load.exercise = ParseExercise(bytes, title, s.Exercise, &problem);
   if (!load.exercise) {
     load.message = QStringLiteral("The exercise file \"%1\" cannot be used:").arg(load.fileName) + kNewLine +
-                   QStringLiteral("line %1: %2.").arg(problem.line).arg(problem.message);
+                   QStringLiteral("line %1: %2.").arg(problem.line).arg(problem.message) + Utf8Hint(bytes);
     return load;
   }
   // A file its window cannot show is refused here, before the exercise on screen is replaced.

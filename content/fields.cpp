@@ -1,5 +1,7 @@
 #include "content/fields.h"
 
+#include "content/text_form.h"
+
 #include <QFile>
 #include <filesystem>
 
@@ -49,6 +51,25 @@ bool CanEncodeCp1252(const QString& text) {
   for (QChar ch : text)
     if (EncodeChar(ch.unicode()) < 0) return false;
   return true;
+}
+
+bool IsUnassignedCp1252(unsigned char b) {
+  return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+
+int Utf8Line(const QByteArray& b) {
+  int line = 1;
+  for (qsizetype i = 0; i + 1 < b.size(); ++i) {
+    if (b[i] == '\n' || (b[i] == '\r' && b[i + 1] != '\n')) ++line;
+    auto c = static_cast<unsigned char>(b[i]), d = static_cast<unsigned char>(b[i + 1]);
+    if (c >= 0xC2 && c <= 0xF4 && d >= 0x80 && d <= 0xBF) return line;
+  }
+  return 0;
+}
+
+QString Utf8Hint(const QByteArray& bytes) {
+  if (Utf8Line(bytes) == 0) return {};
+  return QStringLiteral("\r\nThe text ") + QString::fromLatin1(kUtf8Advice) + u'.';
 }
 
 QString WithNulsShown(QString text) {
@@ -153,6 +174,45 @@ int FieldReader::readInt(int min, int max) {
   if (v < min || v > max)
     throw FieldError(fieldLine_, QStringLiteral("%1 is outside %2..%3").arg(v).arg(min).arg(max));
   return static_cast<int>(v);
+}
+
+LineShape ShapeOfLine(QStringView line) {
+  LineShape shape;
+  const qsizetype n = line.size();
+  qsizetype i = 0;
+  for (;;) {
+    while (i < n && (line[i] == u' ' || line[i] == u'\t')) ++i;
+    ++shape.fields;
+    if (i < n && line[i] == u'"') {
+      const qsizetype close = line.indexOf(u'"', i + 1);
+      if (close < 0) {
+        shape.openQuote = true;
+        return shape;
+      }
+      const qsizetype after = close + 1;
+      for (i = after; i < n && line[i] != u','; ++i) {
+      }
+      const QString dropped = line.mid(after, i - after).trimmed().toString();
+      if (shape.afterQuote.isEmpty()) shape.afterQuote = dropped;
+    } else {
+      while (i < n && line[i] != u',') ++i;
+    }
+    if (i >= n) return shape;
+    ++i;  // the comma
+  }
+}
+
+QStringList SplitLines(const QString& text) {
+  QStringList lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] != u'\r' && text[i] != u'\n') continue;
+    lines << text.mid(start, i - start);
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  lines << text.mid(start);
+  return lines;
 }
 
 LeftOver ReadLeftOver(FieldReader& in) {

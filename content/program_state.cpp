@@ -13,6 +13,7 @@ void SetProgramFolder(const QString& folder) {
   s.NotesFolder = s.ProgramFolder + QStringLiteral("Notes/");
   s.WordListsFolder = s.ProgramFolder + QStringLiteral("Word_lists/");
   s.UsersFolder = s.ProgramFolder + QStringLiteral("Users/");
+  s.TeacherFolder.clear();
 }
 
 void ResetRunState() {

@@ -14,6 +14,9 @@ struct LoginState {
   QString UserPassword;
   QString TeacherPassword;
   QString MasterPassword;  // from the settings file; empty: switched off
+  // The password as the user file held it when last read or written: a UserPassword that
+  // differs from it is a change made here, which a save carries into the file.
+  QString PasswordOnDisk;
   bool RecordSaved = false;
 };
 
@@ -21,6 +24,7 @@ struct LoginState {
 // exercise loaded last, the login and the running exercise's two score counters.
 struct ProgramState {
   QString ProgramFolder, ExercisesFolder, GraphicsFolder, NotesFolder, WordListsFolder, UsersFolder;
+  QString TeacherFolder;  // the teacher's record, when kept apart from the learners'; else empty
   ExerciseCatalog Catalog;
   QString CurrentTitle;
   int CurrentExerciseNumber = 0;

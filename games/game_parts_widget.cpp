@@ -31,11 +31,13 @@ QLabel* GameLabel(QWidget* parent, const QString& name, const QString& caption, 
 }
 
 QPushButton* TealButton(QWidget* parent, const QString& name, const QString& caption, const QString& tooltip,
-                        qreal points) {
+                        const QString& description, qreal points) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(name);
   b->setFont(GameFont(QStringLiteral("Verdana"), points));
   b->setToolTip(tooltip);
+  b->setAccessibleDescription(description);  // else a reader would say the French tooltip
+  b->setAutoDefault(true);
   b->setStyleSheet(QStringLiteral(
       "QPushButton { background: #00C0C0; color: black; border: 1px solid #007C7C; border-radius: 3px; }"
       "QPushButton:hover { background: #20D4D4; }"

@@ -18,9 +18,11 @@ void PlaceTwips(QWidget* w, int left, int top, int width, int height);
 QWidget* ColourBox(QWidget* parent, const QString& name, const QColor& colour);
 QLabel* GameLabel(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
                   Qt::Alignment align = Qt::AlignCenter);
-// The teal buttons of the games ("Start", "Stop", "Exit", ...).
+// The teal buttons of the games ("Start", "Stop", "Exit", ...). The tooltip is the game's
+// own (French); a screen reader hears the English `description` instead. Enter presses a
+// focused one, as Space does.
 QPushButton* TealButton(QWidget* parent, const QString& name, const QString& caption, const QString& tooltip,
-                        qreal points);
+                        const QString& description, qreal points);
 // The frame both games share: the bands of every window (ui/window_bands_widget.h), with a
 // taller instruction band; the grey Background under them holds the game.
 constexpr int kGameWindowWidth = House::kWindowWidth;

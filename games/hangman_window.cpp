@@ -14,6 +14,7 @@
 #include "ui/random.h"
 #include "ui/result_panel_widget.h"
 #include "ui/twips.h"
+#include "ui/zoom_widget.h"
 
 QUORVANE_REGISTER_WINDOW(HangmanWindow, "Hangman");
 
@@ -77,11 +78,14 @@ HangmanWindow::HangmanWindow(QWidget* parent) : ChildWindow(parent) {
   PlaceTwips(Picture1, (kGameWindowWidth - 7845) / 2, 4380, 7845, 1290);
   buildLetters();
 
-  Command1 = TealButton(Background, QStringLiteral("Command1"), QStringLiteral("Start"), QStringLiteral(" Commencer "), 12);
+  Command1 = TealButton(Background, QStringLiteral("Command1"), QStringLiteral("Start"), QStringLiteral(" Commencer "),
+                        QStringLiteral("Starts a game with a word from the chosen topic."), 12);
   PlaceTwips(Command1, (kGameWindowWidth - 1455) / 2, 7080, 1455, 495);
-  ComExit = TealButton(Background, QStringLiteral("ComExit"), QStringLiteral("Exit"), QStringLiteral(" Sortir "), 12);
+  ComExit = TealButton(Background, QStringLiteral("ComExit"), QStringLiteral("Exit"), QStringLiteral(" Sortir "),
+                       QStringLiteral("Closes Hangman."), 12);
   PlaceTwips(ComExit, (kGameWindowWidth - 1455) / 2, 7800, 1455, 495);
-  Command2 = TealButton(Background, QStringLiteral("Command2"), QStringLiteral("Stop"), QStringLiteral(" Arrêter "), 12);
+  Command2 = TealButton(Background, QStringLiteral("Command2"), QStringLiteral("Stop"), QStringLiteral(" Arrêter "),
+                        QStringLiteral("Stops this game."), 12);
   Command2->setGeometry(ComExit->geometry());
   buildResultPanel();
 
@@ -124,11 +128,10 @@ void HangmanWindow::buildLetters() {
 }
 
 void HangmanWindow::buildFigure() {
-  const qreal scale = qApp->devicePixelRatio();
   for (int i = 0; i < 5; ++i) {
     Man[i] = new QLabel(HangmanFrame);
     Man[i]->setObjectName(QStringLiteral("Man_%1").arg(i));
-    Man[i]->setPixmap(QPixmap::fromImage(HangmanPicture(i, scale)));
+    ShowDrawnPicture(Man[i], [i](qreal scale) { return HangmanPicture(i, scale); });
     PlaceTwips(Man[i], kManPlace.x(), kManPlace.y(), kManSize.width(), kManSize.height());
     Man[i]->hide();
   }
@@ -147,9 +150,11 @@ void HangmanWindow::buildResultPanel() {
   PlaceTwips(Label9, 60, 300, 3495, 405);
   Label2 = GameLabel(Picture3, QStringLiteral("Label2"), QStringLiteral("Same again?"), font);
   PlaceTwips(Label2, 60, 780, 3495, 405);
-  ComYes = TealButton(Picture3, QStringLiteral("ComYes"), QStringLiteral("Yes"), QString(), 9.75);
+  ComYes = TealButton(Picture3, QStringLiteral("ComYes"), QStringLiteral("Yes"), QString(),
+                      QStringLiteral("Plays again with a new word of the same topic."), 9.75);
   PlaceTwips(ComYes, 480, 1560, 1155, 435);
-  ComNo = TealButton(Picture3, QStringLiteral("ComNo"), QStringLiteral("No"), QString(), 9.75);
+  ComNo = TealButton(Picture3, QStringLiteral("ComNo"), QStringLiteral("No"), QString(),
+                     QStringLiteral("Goes back to choosing a topic."), 9.75);
   PlaceTwips(ComNo, 1980, 1560, 1155, 435);
 }
 
@@ -245,7 +250,7 @@ void HangmanWindow::endGameTick() {
   Game.Reveal();
   showWordLine();
   showStop(false);
-  ShowResultBox(Picture3, nullptr);
+  ShowResultBox(Picture3, ComYes);  // Enter plays again, as in the exercise panels
   Combo1->setEnabled(true);
 }
 
@@ -271,9 +276,10 @@ void HangmanWindow::showWordLine() {
   // The largest size up to 22 pt at which the line fits its box.
   const QString text = Game.WordLine();
   QFont font = Label4->font();
-  font.setPointSize(22);
-  while (font.pointSize() > 1 && QFontMetrics(font).horizontalAdvance(text) * 15 >= kWordBoxWidth)
-    font.setPointSize(font.pointSize() - 1);
+  int points = 22;
+  font.setPointSizeF(points * Zoom());
+  while (points > 1 && Twips(QFontMetrics(font).horizontalAdvance(text)) >= kWordBoxWidth)
+    font.setPointSizeF(--points * Zoom());
   Label4->setFont(font);
   Label4->setText(text);
   Label1->setFont(font);

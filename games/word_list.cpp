@@ -4,6 +4,7 @@
 
 #include "content/exercise_file.h"
 #include "content/fields.h"
+#include "content/text_form.h"
 #include "content/program_state.h"
 #include "ui/message.h"
 
@@ -28,9 +29,10 @@ QString GridForm(const QString& entry) {
 }
 
 bool UsableWord(const QString& entry, WordGame game) {
-  const qsizetype length = GridForm(entry).size();
-  if (length > kLongestGameWord) return false;
-  if (game == WordGame::WordSearch) return length >= 2;
+  if (game == WordGame::WordSearch) {
+    const qsizetype length = GridForm(entry).size();
+    return length >= 2 && length <= kLongestGameWord;
+  }
   for (QChar c : entry)
     if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) return true;
   return false;
@@ -61,7 +63,7 @@ bool LoadWordList(const QString& topic, WordGame game, QString* message) {
   const auto list = ReadCountedList(bytes, &problem);
   if (!list) {
     *message = QStringLiteral("The word list \"%1\" could not be read:").arg(file) + kNewLine +
-               QStringLiteral("line %1: %2").arg(problem.line).arg(problem.message);
+               QStringLiteral("line %1: %2").arg(problem.line).arg(problem.message) + Utf8Hint(bytes);
     return false;
   }
   QStringList words;
@@ -69,8 +71,7 @@ bool LoadWordList(const QString& topic, WordGame game, QString* message) {
     if (UsableWord(entry, game)) words << entry;
 
   if (game == WordGame::Hangman && words.isEmpty()) {
-    *message = QStringLiteral("The word list \"%1\" holds no word of 1 to %2 characters with a letter "
-                              "to guess.").arg(file).arg(kLongestGameWord);
+    *message = QStringLiteral("The word list \"%1\" holds no word with a letter to guess.").arg(file);
     return false;
   }
   if (game == WordGame::WordSearch) {

@@ -5,7 +5,7 @@
 // The two games read their words from Word_lists/<topic>.txt.
 enum class WordGame { Hangman, WordSearch };
 
-constexpr int kLongestGameWord = 20;   // characters, first blank not counted
+constexpr int kLongestGameWord = 20;   // characters of a word-search entry, first blank not counted
 constexpr int kPuzzleWordCount = 20;   // words hidden in one word search
 
 // Both games show letters as capitals: a..z and the accented small letters of
@@ -16,8 +16,8 @@ QString GameCapitals(const QString& text);
 // The entry as it goes into the word-search grid: its first blank dropped.
 QString GridForm(const QString& entry);
 
-// Whether `game` can use the entry: Hangman needs a letter to guess, the word search two
-// cells to mark; neither takes more than 20 characters.
+// Whether `game` can use the entry: Hangman needs a letter to guess and takes any length
+// (its word line shrinks to fit); the word search needs 2 to 20 cells to mark.
 bool UsableWord(const QString& entry, WordGame game);
 
 // Reads the topic's word list into State().Exercise (ItemTable column 1, ItemCount),

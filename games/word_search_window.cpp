@@ -10,11 +10,12 @@
 #include "games/word_list.h"
 #include "ui/accessible_widget.h"
 #include "ui/frame_widget.h"
-#include "ui/result_panel_widget.h"
 #include "ui/house_style.h"
 #include "ui/message.h"
 #include "ui/random.h"
+#include "ui/result_panel_widget.h"
 #include "ui/twips.h"
+#include "ui/zoom_widget.h"
 
 QUORVANE_REGISTER_WINDOW(WordSearchWindow, "WordSearch");
 
@@ -25,7 +26,7 @@ constexpr int kListWidth = 3015;
 constexpr int kShapeSize = 495;
 const QString kTitle = QStringLiteral("Games and Puzzles: Wordsearch");
 
-QPointF ToPixels(QPoint twips) { return QPointF(twips) / 15.0; }
+QPointF ToPixels(QPoint twips) { return QPointF(twips) * Zoom() / 15.0; }
 
 // The hint mark: a red ring that lets the mouse through to the grid.
 class HintCircle : public QWidget {
@@ -103,11 +104,11 @@ void GridBox::focusOutEvent(QFocusEvent* e) {
 }
 
 void GridBox::mousePressEvent(QMouseEvent* e) {
-  if (OnPress) OnPress((e->position() * 15).toPoint());
+  if (OnPress) OnPress((e->position() * 15 / Zoom()).toPoint());
 }
 
 void GridBox::mouseReleaseEvent(QMouseEvent* e) {
-  if (OnRelease) OnRelease((e->position() * 15).toPoint());
+  if (OnRelease) OnRelease((e->position() * 15 / Zoom()).toPoint());
 }
 
 WordSearchWindow::WordSearchWindow(QWidget* parent) : ChildWindow(parent) {
@@ -152,15 +153,20 @@ WordSearchWindow::WordSearchWindow(QWidget* parent) : ChildWindow(parent) {
 
   buildList();
 
-  Command3 = TealButton(Background, QStringLiteral("Command3"), QStringLiteral("Words"), QStringLiteral(" Indices "), 11.25);
+  Command3 = TealButton(Background, QStringLiteral("Command3"), QStringLiteral("Words"), QStringLiteral(" Indices "),
+                        QStringLiteral("Shows the list of the words to find."), 11.25);
   placeWindow(Command3, 4320, 9000, 1455, 495);
-  Command1 = TealButton(Background, QStringLiteral("Command1"), QStringLiteral("Start"), QStringLiteral(" Commencer "), 12);
+  Command1 = TealButton(Background, QStringLiteral("Command1"), QStringLiteral("Start"), QStringLiteral(" Commencer "),
+                        QStringLiteral("Makes a new puzzle from the chosen topic."), 12);
   placeWindow(Command1, 6240, 9000, 1455, 495);
-  Command4 = TealButton(Background, QStringLiteral("Command4"), QStringLiteral("Hint"), QStringLiteral(" Allusion "), 11.25);
+  Command4 = TealButton(Background, QStringLiteral("Command4"), QStringLiteral("Hint"), QStringLiteral(" Allusion "),
+                        QStringLiteral("Shows where one of the words begins."), 11.25);
   placeWindow(Command4, 8160, 9000, 1455, 495);
-  ComExit = TealButton(Background, QStringLiteral("ComExit"), QStringLiteral("Exit"), QStringLiteral(" Sortir "), 11.25);
+  ComExit = TealButton(Background, QStringLiteral("ComExit"), QStringLiteral("Exit"), QStringLiteral(" Sortir "),
+                       QStringLiteral("Closes Word search."), 11.25);
   placeWindow(ComExit, 6240, 9720, 1455, 495);
-  Command2 = TealButton(Background, QStringLiteral("Command2"), QStringLiteral("Stop"), QStringLiteral(" Arrêter "), 12);
+  Command2 = TealButton(Background, QStringLiteral("Command2"), QStringLiteral("Stop"), QStringLiteral(" Arrêter "),
+                        QStringLiteral("Stops this puzzle."), 12);
   placeWindow(Command2, 6240, 9720, 1455, 495);
   Command3->setEnabled(false);
   Command4->setEnabled(false);
@@ -170,7 +176,8 @@ WordSearchWindow::WordSearchWindow(QWidget* parent) : ChildWindow(parent) {
   placeWindow(Picture4, 5280, 4080, 3615, 2295);
   Label6 = GameLabel(Picture4, QStringLiteral("Label6_12"), QStringLiteral("All done"), GameFont(QStringLiteral("Verdana"), 11.25));
   PlaceTwips(Label6, 60, 480, 3495, 405);
-  Command5 = TealButton(Picture4, QStringLiteral("Command5"), QStringLiteral("OK"), QString(), 9.75);
+  Command5 = TealButton(Picture4, QStringLiteral("Command5"), QStringLiteral("OK"), QString(),
+                        QStringLiteral("Closes the result."), 9.75);
   PlaceTwips(Command5, (3615 - 1155) / 2, 1440, 1155, 435);
 
   connect(Command1, &QPushButton::clicked, this, [this] { StartPuzzle(); });
@@ -245,9 +252,9 @@ void WordSearchWindow::buildList() {
   PlaceTwips(Picture2, 0, 0, 3495, 375);
   Picture3 = new QLabel(Picture2);
   Picture3->setObjectName(QStringLiteral("Picture3"));
-  Picture3->setPixmap(QPixmap::fromImage(CloseMarkPicture(qApp->devicePixelRatio())));
-  Picture3->setGeometry(Px(kListWidth) - kCloseMarkSize.width() - 4, (Px(375) - kCloseMarkSize.height()) / 2,
-                        kCloseMarkSize.width(), kCloseMarkSize.height());
+  ShowDrawnPicture(Picture3, [](qreal scale) { return CloseMarkPicture(scale); });
+  const QSize mark = kCloseMarkSize * Zoom();
+  Picture3->setGeometry(Px(kListWidth) - mark.width() - Px(60), (Px(375) - mark.height()) / 2, mark.width(), mark.height());
   Picture3->setCursor(Qt::PointingHandCursor);
   Picture3->installEventFilter(this);
   for (int i = 0; i < 20; ++i) {
@@ -384,23 +391,25 @@ void WordSearchWindow::startPlay() {
 void WordSearchWindow::layOutList() {
   // The list's font shrinks until the widest word fits; its lines close up with it.
   QFont font = Label3->font();
-  font.setPointSize(12);
-  auto widest = [&font, this] {
+  int points = 12;
+  auto widest = [&font, &points, this] {
+    font.setPointSizeF(points * Zoom());
     const QFontMetrics m(font);
     int w = 0;
     for (const PuzzleWord& word : CurrentPuzzle.Words) w = std::max(w, m.horizontalAdvance(word.Word));
     return w;
   };
   int steps = 0;
-  while (font.pointSize() > 6 && widest() * 15 >= 2990) {
-    font.setPointSize(font.pointSize() - 1);
+  while (points > 6 && Twips(widest()) >= 2990) {
+    --points;
     ++steps;
   }
+  font.setPointSizeF(points * Zoom());
   Label3->setFont(font);
   const ListLayout& layout = kListLayouts[std::min(steps, 5)];
   LineStep = layout.lineStep;
   ClueLabelHeight = layout.labelHeight;
-  ClueFontSize = font.pointSize();
+  ClueFontSize = points;
   CluesBox->resize(CluesBox->width(), Px(layout.boxHeight));
   for (int i = 0; i < 20; ++i) PlaceTwips(Label2[i], 90, 480 + i * (ClueLabelHeight - 30), 2985 - 90, ClueLabelHeight);
 }
@@ -409,7 +418,7 @@ void WordSearchWindow::fillList() {
   for (QLabel* l : Label2) {
     l->clear();
     QFont f = l->font();
-    f.setPointSize(ClueFontSize);
+    f.setPointSizeF(ClueFontSize * Zoom());
     l->setFont(f);
   }
   int i = 0;

@@ -1,5 +1,6 @@
 #include "notes/notes_pages_window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -42,7 +43,8 @@ NotesPageWindow::NotesPageWindow(QWidget* parent, QSize sizeTwips, QPoint offset
   LabelTitle->setGeometry(TwipRect(kMargin, 90, sizeTwips.width() - 2 * kMargin, 330));
   SetCaptionLabel(LabelTitle, QStringLiteral("Notes"));
 
-  Picture2 = new QWidget(this);
+  Picture2 = new LineTable(this);  // the columns are heard row by row
+  Picture2->setAccessibleName(QStringLiteral("Notes table"));
   Picture2->setObjectName("Picture2");
   Picture2->setGeometry(TwipRect(kMargin, kViewportTop, viewportWidth, kNotesViewportTwips));
   MakeWhite(Picture2);
@@ -75,6 +77,7 @@ LineBox* NotesPageWindow::AddBox(int index, int left, int width) {
   auto* box = new LineBox(Picture2);
   box->setObjectName(QStringLiteral("LabelText_%1").arg(index));
   box->setAccessibleName(index == 3 ? QStringLiteral("List") : QStringLiteral("Column %1").arg(index + 1));
+  if (index < 3) static_cast<LineTable*>(Picture2)->addColumn(box);
   LabelText[index] = box;
   SetBoxGeometry(index, left, width);
   SetBoxTop(index, 60);
@@ -107,6 +110,7 @@ int NotesPageWindow::FillBody(const NotesText& text) {
   const int lines = AlignRows(shown);
   for (int i = 0; i < 3; ++i)
     if (LabelText[i]) SetBoxLines(i, lines);
+  static_cast<LineTable*>(Picture2)->contentsChanged();
   return BoxHeightTwips(lines);
 }
 
@@ -133,10 +137,19 @@ void NotesPageWindow::Scrolled(int value) {
 void NotesPageWindow::Close() {
   Closed();
   hide();
+  // The keyboard goes back to the main window, to the control it came from (the Help box,
+  // an answer) while that is still there.
+  QWidget* back = opener_;
+  opener_ = nullptr;
+  if (QWidget* frame = MainFrameWidget()) frame->window()->activateWindow();
+  if (back && back->isVisible() && back->isEnabled()) {
+    back->window()->activateWindow();
+    back->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 bool NotesPageWindow::HandleKey(int key) {
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
     Close();
     return true;
   }
@@ -156,6 +169,7 @@ void NotesPageWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void NotesPageWindow::showEvent(QShowEvent* event) {
+  if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() != this) opener_ = focus;
   // Placed over the frame's resting area, wherever the main window stands.
   if (ChildWindow* home = FindChildWindow(QStringLiteral("HomeScreen")))
     move(home->mapToGlobal(QPoint(0, 0)) + QPoint(Px(offset_.x()), Px(offset_.y())));

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <array>
 
@@ -50,6 +51,7 @@ class NotesPageWindow : public ChildWindow {
  private:
   bool HandleKey(int key);
   QPoint offset_;
+  QPointer<QWidget> opener_;  // had the focus when the page opened; gets it back on closing
   std::array<int, 4> left_{}, width_{}, top_{};
 };
 

@@ -85,7 +85,7 @@ const AboutText& AboutPage() {
       "Quorvane Version 1.0 (2020)",
       {"Quorvane is a program for learners of English: about 130 exercises in grammar, vocabulary, idioms, "
        "reading, use of English and writing, notes to read beside them, and two word games.",
-       "Release 1.0.0. Quorvane is free software under the MIT licence: you may use, copy, change and share it.",
+       "Release " QUORVANE_VERSION ". Quorvane is free software under the MIT licence: you may use, copy, change and share it.",
        "The program comes with its source code and a README, which tell you how to build and run it and how "
        "to write or change the course files in the Exercises, Notes and Word_lists folders."},
   };

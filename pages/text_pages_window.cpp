@@ -13,15 +13,17 @@
 
 #include "content/fields.h"
 #include "content/program_state.h"
+#include "pages/record_chart_widget.h"
 #include "pages/text_pages.h"
 #include "pages/work_record.h"
 #include "ui/clock.h"
 #include "ui/frame_widget.h"
-#include "ui/line_box_widget.h"
 #include "ui/house_style.h"
+#include "ui/line_box_widget.h"
+#include "ui/look_widget.h"
 #include "ui/message.h"
 #include "ui/twips.h"
-#include "ui/look_widget.h"
+#include "ui/zoom_widget.h"
 
 namespace {
 // Twips, inside the window.
@@ -149,14 +151,14 @@ void TextPagesWindow::BuildListening() {
     const int left = entry ? 480 : 240;
     QLabel* caption = AddLabel(Picture2, row.caption, entry ? plain : bold, left, y,
                                entry ? kLinkLeft - left - 120 : width - left);
-    int rowBottom = y + caption->height() * 15;
+    int rowBottom = y + Twips(caption->height());
     int noteTop = y;
     if (!row.note.isEmpty()) {
       noteTop = row.noteBelow ? rowBottom + 30 : y;
       const int noteLeft = row.noteBelow ? left + 240 : kLinkLeft;
       const int noteRight = row.linkBelow ? kBelowLinkLeft - 120 : width;
       QLabel* note = AddLabel(Picture2, row.note, plain, noteLeft, noteTop, noteRight - noteLeft);
-      rowBottom = std::max(rowBottom, noteTop + note->height() * 15);
+      rowBottom = std::max(rowBottom, noteTop + Twips(note->height()));
     }
     if (!row.link.isEmpty()) {
       const int linkTop = row.linkBelow ? noteTop : y;
@@ -170,7 +172,7 @@ void TextPagesWindow::BuildListening() {
       l->setFont(f);
       SetLinkColour(l, QColor(0x00, 0x00, 0xFF));
       Link.push_back(l);
-      rowBottom = std::max(rowBottom, linkTop + l->height() * 15);
+      rowBottom = std::max(rowBottom, linkTop + Twips(l->height()));
     }
     y = rowBottom + (entry ? 150 : 210);
   }
@@ -184,10 +186,10 @@ void TextPagesWindow::BuildAbout() {
   const AboutText& about = AboutPage();
   const int width = 13350 - 720;
   int y = 120;
-  y += AddLabel(Picture3, about.welcome, Verdana(14, true), 360, y, width)->height() * 15 + 240;
+  y += Twips(AddLabel(Picture3, about.welcome, Verdana(14, true), 360, y, width)->height()) + 240;
   // One paragraph: the font decides where its lines break.
-  y += AddLabel(Picture3, about.introLines.join(u' '), Verdana(9.75), 360, y, width)->height() * 15 + 360;
-  y += AddLabel(Picture3, about.legendHeading, Verdana(9.75, true), 360, y, width)->height() * 15 + 180;
+  y += Twips(AddLabel(Picture3, about.introLines.join(u' '), Verdana(9.75), 360, y, width)->height()) + 360;
+  y += Twips(AddLabel(Picture3, about.legendHeading, Verdana(9.75, true), 360, y, width)->height()) + 180;
   const QString graphics = State().GraphicsFolder;
   for (size_t i = 0; i < about.legend.size(); ++i) {
     QLabel* icon = new QLabel(Picture3);
@@ -199,10 +201,10 @@ void TextPagesWindow::BuildAbout() {
     y += 540;
   }
   y += 120;
-  y += AddLabel(Picture3, about.keyboardNote, Verdana(9.75), 600, y, width - 240)->height() * 15 + 360;
-  y += AddLabel(Picture3, about.version, Verdana(9.75, true), 360, y, width)->height() * 15 + 180;
+  y += Twips(AddLabel(Picture3, about.keyboardNote, Verdana(9.75), 600, y, width - 240)->height()) + 360;
+  y += Twips(AddLabel(Picture3, about.version, Verdana(9.75, true), 360, y, width)->height()) + 180;
   for (const QString& line : about.project)
-    y += AddLabel(Picture3, line, Verdana(9), 360, y, width)->height() * 15 + 90;
+    y += Twips(AddLabel(Picture3, line, Verdana(9), 360, y, width)->height()) + 90;
 }
 
 void TextPagesWindow::BuildWorkRecord() {
@@ -225,7 +227,9 @@ void TextPagesWindow::BuildWorkRecord() {
   AddLabel(TitlesBar, columns[1], headings, 3120, 60, 1650);
   AddLabel(TitlesBar, columns[2], headings, 4920, 60, 2150);
 
-  Picture5 = new QWidget(Picture4);
+  auto* table = new LineTable(Picture4);  // a listener hears each topic's row with its scores
+  Picture5 = table;
+  table->setAccessibleName(QStringLiteral("Best scores"));
   Picture5->setObjectName("Picture5");
   Picture5->setGeometry(TwipRect(0, 420, kRecordViewportWidth, kWorkRecordViewportTwips));
   Paint(Picture5, Qt::white);
@@ -235,7 +239,8 @@ void TextPagesWindow::BuildWorkRecord() {
     box->setObjectName(QStringLiteral("TextLabel_%1").arg(i));
     box->setGeometry(TwipRect(lefts[i], 60, widths[i], kWorkRecordStartTwips));
     if (i > 0) box->setAlignment(Qt::AlignRight);
-    box->setAccessibleName(columns[i]);  // each column is read as a text of its own
+    box->setAccessibleName(columns[i]);
+    table->addColumn(box, columns[i]);
     TextLabel[i] = box;
   }
 
@@ -256,6 +261,10 @@ void TextPagesWindow::BuildWorkRecord() {
   Command2->setObjectName("Command2");
   Command2->setGeometry(TwipRect(kRecordViewportWidth + 270 - 1215, 8100, 1215, 450));
   connect(Command2, &QPushButton::clicked, this, &TextPagesWindow::Close);
+
+  RecordChart = new RecordChartWidget(this);
+  constexpr int chartLeft = kRecordLeft + kRecordWidth + 180;
+  RecordChart->setGeometry(TwipRect(chartLeft, kPageTop, House::kWindowWidth - chartLeft - 240, kWorkRecordViewportTwips + 420));
 }
 
 void TextPagesWindow::OnTimer1() {
@@ -266,9 +275,10 @@ void TextPagesWindow::OnTimer1() {
   for (QWidget* w : {Picture1, Picture2, Picture3, Picture4, static_cast<QWidget*>(VScroll1),
                      static_cast<QWidget*>(VScroll2)})
     w->hide();
+  RecordChart->hide();
   Command1->show();
   // The pictures are read at every opening, so a course's Graphics folder may change.
-  for (QLabel* icon : IconBox) icon->setPixmap(QPixmap(s.GraphicsFolder + icon->property("picture").toString()));
+  for (QLabel* icon : IconBox) icon->setPixmap(ZoomedPixmap(QPixmap(s.GraphicsFolder + icon->property("picture").toString())));
 
   switch (PageForTitle(s.CurrentTitle)) {
     case TextPage::Listening:
@@ -304,11 +314,14 @@ bool TextPagesWindow::ShowWorkRecord() {
     columns[2] << line.maximum;
   }
   for (int i = 0; i < 3; ++i) TextLabel[i]->setRows(columns[i]);
+  static_cast<LineTable*>(Picture5)->contentsChanged();
   const int lines = AlignRows({TextLabel[0], TextLabel[1], TextLabel[2]});
   const int height = kWorkRecordStartTwips + lines * LineBox::kLineTwips - kWorkRecordTrimTwips;
   for (LineBox* box : TextLabel) box->setGeometry(box->x(), Px(60), box->width(), Px(height));
   Command1->hide();  // the record has its own "Close" beside "Print"
   Picture4->show();
+  RecordChart->setRecord(s.WorkRecord, s.Catalog);
+  RecordChart->show();
   const WorkRecordScroll scroll = WorkRecordScrollFor(height);
   {
     const QSignalBlocker block(VScroll2);

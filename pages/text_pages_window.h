@@ -12,6 +12,7 @@ class QLabel;
 class QPrinter;
 class QPushButton;
 class QScrollBar;
+class RecordChartWidget;
 
 // Exercise26: the listening page, the About page and the work record, chosen from
 // CurrentTitle at every opening.
@@ -37,6 +38,7 @@ class TextPagesWindow : public ChildWindow {
   QScrollBar* VScroll2;
   QPushButton* Command2;  // "Close"
   QPushButton* Command3;  // "Print"
+  RecordChartWidget* RecordChart;  // the record as a picture, beside the table
   Timer Timer2{3600};     // the pause before a clicked link opens
 
   void Close();

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "pages/record_chart.h"
+
 namespace {
 
 QString TitleOf(const ExerciseCatalog& catalog, int number) {
@@ -178,14 +180,16 @@ PrintMetrics MeasurePrintMetrics(QPaintDevice& device) {
   return m;
 }
 
-bool PaintPrintPages(QPagedPaintDevice& device, const std::vector<PrintPage>& pages) {
-  QPainter p;
-  if (!p.begin(&device)) return false;
+namespace {
+// Paints the pages on a painter already begun; the position under the last line, or none
+// when a new page could not be started.
+std::optional<double> PaintPages(QPainter& p, QPagedPaintDevice& device, const std::vector<PrintPage>& pages) {
   const double dpiY = device.logicalDpiY();
   const double lineHeight = MeasurePrintMetrics(device).lineTwips * dpiY / 1440.0;
+  double y = kPrintTopTwips * dpiY / 1440.0;
   for (size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0 && !device.newPage()) return false;
-    double y = kPrintTopTwips * dpiY / 1440.0;
+    if (i > 0 && !device.newPage()) return std::nullopt;
+    y = kPrintTopTwips * dpiY / 1440.0;
     for (const PrintLine& line : pages[i]) {
       const QFont font = PrintFont(line.bold);
       p.setFont(font);
@@ -199,9 +203,35 @@ bool PaintPrintPages(QPagedPaintDevice& device, const std::vector<PrintPage>& pa
       y += lineHeight;
     }
   }
+  return y;
+}
+}  // namespace
+
+bool PaintPrintPages(QPagedPaintDevice& device, const std::vector<PrintPage>& pages) {
+  QPainter p;
+  if (!p.begin(&device)) return false;
+  if (!PaintPages(p, device, pages)) return false;
   return p.end();
 }
 
 bool PrintWorkRecord(QPagedPaintDevice& device, const PrintInput& input) {
-  return PaintPrintPages(device, LayOutWorkRecordPrint(input, MeasurePrintMetrics(device)));
+  QPainter p;
+  if (!p.begin(&device)) return false;
+  const std::optional<double> end = PaintPages(p, device, LayOutWorkRecordPrint(input, MeasurePrintMetrics(device)));
+  if (!end) return false;
+  // The picture of the groups follows the table, on a page of its own when it does not fit.
+  const double dpiY = device.logicalDpiY();
+  const QFontMetricsF fm(PrintFont(false), &device);
+  const double left = 6 * fm.averageCharWidth(), width = 52 * fm.averageCharWidth();
+  const double height = fm.lineSpacing() * 2 + SectionChartHeight(PrintFont(false), &device);
+  double y = *end + fm.lineSpacing();
+  if (y + height > device.height()) {
+    if (!device.newPage()) return false;
+    y = kPrintTopTwips * dpiY / 1440.0;
+  }
+  p.setFont(PrintFont(true));
+  p.drawText(QPointF(left, y + fm.ascent()), QStringLiteral("Progress by section"));
+  PaintSectionChart(p, QRectF(left, y + fm.lineSpacing() * 2, width, height - fm.lineSpacing() * 2),
+                    SectionsOf(*input.record, *input.catalog), PrintFont(false));
+  return p.end();
 }

@@ -10,3 +10,7 @@ endforeach()
 if(NOT EXISTS ${DST}/Users)
   file(MAKE_DIRECTORY ${DST}/Users)
 endif()
+# The settings file is the developer's to change once it is there.
+if(EXISTS ${SRC}/Quorvane.ini AND NOT EXISTS ${DST}/Quorvane.ini)
+  file(COPY ${SRC}/Quorvane.ini DESTINATION ${DST})
+endif()

@@ -17,5 +17,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A compiler cache, where one is installed, makes rebuilds (and a second build folder) quick.
+if [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] && command -v ccache >/dev/null 2>&1; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
+# QUORVANE_CMAKE_ARGS: further CMake options for this build folder, e.g.
+# "-DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF"; they come last, so they win.
+read -r -a extra_args <<< "${QUORVANE_CMAKE_ARGS:-}"
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra_args[@]}" >/dev/null
 cmake --build "$BUILD" -j "$(nproc)"

@@ -26,6 +26,7 @@ void ShowHomeScreen() {
   if (ChildWindow* home = FindChildWindow(QStringLiteral("HomeScreen"))) {
     home->show();
     home->lower();
+    home->setFocus();  // the keyboard is not left on a hidden window
   }
 }
 

@@ -27,7 +27,7 @@ void HideAllWindows();
 // the notes pages (top-level windows of their own); to show one over an exercise, call
 // FindChildWindow(name)->Open() instead.
 bool OpenWindow(const QString& name);
-// Shows the resting screen, as every closed exercise, game or page does.
+// Shows the resting screen, as every closed exercise, game or page does, and gives it the focus.
 void ShowHomeScreen();
 ChildWindow* FindChildWindow(const QString& name);
 QWidget* MainFrameWidget();

@@ -1,5 +1,7 @@
 #include "ui/house_style.h"
 
+#include "ui/twips.h"
+
 QString HouseFamily(const QString& designName) {
   // Verdana and MS Sans Serif are not free: one free font of the same build and width takes
   // their place on every machine, so text measures the same everywhere and Qt never has to
@@ -13,7 +15,7 @@ QString HouseFamily(const QString& designName) {
 
 QFont UiFont(double points, bool bold, const QString& family) {
   QFont f(HouseFamily(family));
-  f.setPointSizeF(points);
+  f.setPointSizeF(points * Zoom());  // text grows with the boxes it sits in
   f.setBold(bold);
   // Courier may be missing; any fixed-pitch font serves.
   if (family.startsWith(QStringLiteral("Courier"))) f.setStyleHint(QFont::TypeWriter);

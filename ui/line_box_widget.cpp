@@ -1,5 +1,6 @@
 #include "ui/line_box_widget.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
@@ -85,6 +86,13 @@ int LineBox::lineCount() const {
   return n;
 }
 
+QRect LineBox::rowRect(int row) const {
+  const int pitch = Px(kLineTwips);
+  int line = 0;
+  for (int r = 0; r < row && r < rows_.size(); ++r) line += linesOf(r);
+  return QRect(0, line * pitch, width(), linesOf(row) * pitch);
+}
+
 void LineBox::resizeEvent(QResizeEvent*) { update(); }
 
 void LineBox::paintEvent(QPaintEvent* event) {
@@ -118,4 +126,41 @@ int AlignRows(const std::vector<LineBox*>& boxes) {
   for (int n : lines) total += n;
   for (LineBox* b : boxes) b->setRowLines(lines);
   return total;
+}
+
+LineTable::LineTable(QWidget* parent) : QWidget(parent) {
+  UseAccessibleInterfaces();  // read as a table of rows
+}
+
+void LineTable::addColumn(LineBox* box, const QString& heading) { columns_.emplace_back(box, heading); }
+
+std::vector<LineBox*> LineTable::shownColumns() const {
+  std::vector<LineBox*> shown;
+  for (const auto& [box, heading] : columns_)
+    if (box->isVisibleTo(this)) shown.push_back(box);
+  std::stable_sort(shown.begin(), shown.end(), [](LineBox* a, LineBox* b) { return a->x() < b->x(); });
+  return shown;
+}
+
+QString LineTable::heading(const LineBox* box) const {
+  for (const auto& [b, heading] : columns_)
+    if (b == box) return heading;
+  return QString();
+}
+
+bool LineTable::isColumn(const QWidget* w) const {
+  for (const auto& column : columns_)
+    if (column.first == w) return true;
+  return false;
+}
+
+int LineTable::rowCount() const {
+  int rows = 0;
+  for (LineBox* b : shownColumns()) rows = std::max(rows, static_cast<int>(b->rows().size()));
+  return rows;
+}
+
+void LineTable::contentsChanged() {
+  QAccessibleTableModelChangeEvent news(this, QAccessibleTableModelChangeEvent::ModelReset);
+  QAccessible::updateAccessibility(&news);
 }

@@ -4,18 +4,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include "content/fields.h"
 #include "content/program_state.h"
 #include "ui/clock.h"
 #include "ui/message.h"
+#include "users/record_store.h"
 #include "users/settings.h"
 #include "users/user_file.h"
 
 namespace {
-const QString kTeacherKey = QStringLiteral("teacher");
-
 // An empty password (no teacher file, master switched off) opens nothing.
 bool Opens(const QString& typed, const QString& password) { return !typed.isEmpty() && typed == password; }
 
@@ -30,6 +28,9 @@ void Refuse(const QString& message) {
 // hold the last exercise, done by someone else or by nobody; a later store (after a
 // password dialog, say) must put that score in slot 0, which is never shown or saved.
 void OwnNoExerciseYet() { State().CurrentExerciseNumber = 0; }
+
+// Set while a new user's file is written: a file that appeared meanwhile is someone else's.
+bool creatingUser = false;
 
 bool KeepsTotalScore(int n) {
   return (n >= 0 && n <= 64) || n == 90 || n == 91 || n == 97 || n == 98 || (n >= 102 && n <= 110) ||
@@ -52,11 +53,15 @@ int RemoveStaleSaves() {
   static const QRegularExpression kLeftOver(QStringLiteral("^.+\\.txt\\.[A-Za-z0-9]{6}$"));
   const QDateTime now = Now();
   int removed = 0;
-  const QDir users(State().UsersFolder);
-  for (const QFileInfo& f : users.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-    if (!kLeftOver.match(f.fileName()).hasMatch()) continue;
-    if (f.lastModified().secsTo(now) < kStaleAfterSeconds) continue;
-    if (QFile::remove(f.filePath())) ++removed;
+  QStringList folders{State().UsersFolder};
+  if (!State().TeacherFolder.isEmpty()) folders << State().TeacherFolder;
+  for (const QString& folder : folders) {
+    if (folder.isEmpty()) continue;
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+      if (!kLeftOver.match(f.fileName()).hasMatch()) continue;
+      if (f.lastModified().secsTo(now) < kStaleAfterSeconds) continue;
+      if (QFile::remove(f.filePath())) ++removed;
+    }
   }
   return removed;
 }
@@ -91,6 +96,7 @@ LoginResult ReadUserFile(const QString& typedPassword) {
     return LoginResult::Unreadable;
   }
   login.UserPassword = file->Password;
+  login.PasswordOnDisk = file->Password;
   login.UserName = file->Name;
   for (int n = 1; n < kWorkRecordSlots; ++n) s.WorkRecord[n] = file->Scores[n];
   OwnNoExerciseYet();
@@ -101,22 +107,45 @@ void SaveUserFile() {
   ProgramState& s = State();
   LoginState& login = s.Login;
   if (login.RecordSaved || login.UserName.isEmpty()) return;
-  UserFile file;
-  file.Password = login.UserPassword;
-  file.Name = login.UserName;
-  file.Scores = s.WorkRecord;
-  const QByteArray bytes = UserFileBytes(file, DrawFiller());
-  // Written beside the old file and renamed over it, so a failure leaves the old record.
-  // Unbuffered, because a buffered write cut short by a full disk is still committed.
-  QSaveFile out(UserFilePath(login.FileKey));
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size() ||
-      !out.commit()) {
-    ShowMessage(QStringLiteral("Cannot write to CD-ROM.") + kNewLine + kNewLine +
-                QStringLiteral("Copy the contents of the disk to a") + kNewLine +
-                QStringLiteral("hard drive or USB drive."));
-    login.UserName.clear();
-    return;
+  RecordSave save;
+  save.folder = RecordFolderOf(login.FileKey);
+  save.fileKey = login.FileKey;
+  save.mine.Password = login.UserPassword;
+  save.mine.Name = login.UserName;
+  save.mine.Scores = s.WorkRecord;
+  save.passwordChanged = login.UserPassword != login.PasswordOnDisk;
+  save.creating = creatingUser;
+  save.isTeacher = login.FileKey == kTeacherKey;
+  const SaveResult result = SaveRecord(save, DrawFiller());
+  switch (result.outcome) {
+    case SaveOutcome::Saved:
+      break;
+    case SaveOutcome::Taken:
+      Refuse(QStringLiteral("User name already in use"));
+      login.UserName.clear();
+      return;
+    case SaveOutcome::Busy:
+      // Kept in memory: the next save carries it.
+      ShowMessage(QStringLiteral("Your score could not be saved just now, because another computer is saving "
+                                 "the record of \"%1\". It is kept and will be saved with your next one.")
+                      .arg(login.UserName));
+      return;
+    case SaveOutcome::Unreadable:
+      ShowMessage(QStringLiteral("Your score could not be saved: the record of \"%1\" cannot be read (%2). "
+                                 "Ask your teacher to look at the file.")
+                      .arg(login.UserName, result.problem));
+      return;
+    case SaveOutcome::Failed:
+      ShowMessage(QStringLiteral("Cannot write to CD-ROM.") + kNewLine + kNewLine +
+                  QStringLiteral("Copy the contents of the disk to a") + kNewLine +
+                  QStringLiteral("hard drive or USB drive."));
+      login.UserName.clear();
+      return;
   }
+  // What other computers saved meanwhile is this learner's too.
+  for (int n = 1; n < kWorkRecordSlots; ++n) s.WorkRecord[n] = result.written.Scores[n];
+  login.UserPassword = result.written.Password;
+  login.PasswordOnDisk = result.written.Password;
   if (login.FileKey == kTeacherKey) login.TeacherPassword = login.UserPassword;
   login.RecordSaved = true;
 }
@@ -156,7 +185,10 @@ NewUserResult CreateUser(const QString& typedName, const QString& password, cons
   }
   const QString name = TrimSpaces(typedName);
   login.UserName.clear();
-  if (name.isEmpty()) return NewUserResult::NotCreated;
+  if (name.isEmpty()) {
+    Refuse(QStringLiteral("Please type a user name."));
+    return NewUserResult::NotCreated;
+  }
   if (const QString problem = UserNameProblem(name); !problem.isEmpty()) {
     Refuse(problem);
     return NewUserResult::BadName;
@@ -176,8 +208,14 @@ NewUserResult CreateUser(const QString& typedName, const QString& password, cons
   login.FileKey = FileKeyOf(name);
   // The new file is written even if something was saved since the dialog opened.
   login.RecordSaved = false;
+  login.PasswordOnDisk = password;
+  creatingUser = true;
   SaveUserFile();
-  if (!s.LoggedIn()) return NewUserResult::NotCreated;
+  creatingUser = false;
+  if (!s.LoggedIn() || !login.RecordSaved) {
+    login.UserName.clear();
+    return NewUserResult::NotCreated;
+  }
   OwnNoExerciseYet();
   return NewUserResult::Created;
 }
@@ -208,4 +246,5 @@ void LogOut() {
   LoginState& login = State().Login;
   login.UserName.clear();
   login.UserPassword.clear();
+  login.PasswordOnDisk.clear();
 }

@@ -25,7 +25,8 @@ void ChangePasswordDialog::OnTimer1() {
 void ChangePasswordDialog::Ok() {
   switch (ChangeUserPassword(Text1->text(), Text2->text(), Text3->text())) {
     case PasswordChange::PresentWrong:
-      Text1->clear();
+      // All three: a new password typed again would otherwise be set beside a forgotten one.
+      ClearFields();
       Text1->setFocus();
       return;
     case PasswordChange::NewDiffer:

@@ -1,45 +1,103 @@
 #include "users/settings.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <QtDebug>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "content/fields.h"
 
 namespace {
-const QString kDefaultMasterPassword = QStringLiteral("quillfen");
-
-SettingsFile Unusable(const QString& problem) {
-  SettingsFile file;
-  file.present = true;
-  file.usable = false;
-  file.problem = problem;
-  return file;
+QString& SystemFile() {
+  static QString path = kSystemSettingsFile;
+  return path;
 }
 
 QString Unquoted(const QString& value) {
   if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"')) return value.mid(1, value.size() - 2);
   return value;
 }
+
+bool Exists(const QString& path) {
+  struct stat st;
+  return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// The bytes of a plain file of a sane size, or a problem. Opened without waiting, so a
+// named pipe cannot hold up the start, and checked after opening, so nothing is swapped in
+// between.
+QString ReadPlainFile(const QString& path, QByteArray* bytes) {
+  const QFileInfo info(path);
+  if (info.isSymLink() && !info.exists()) return QStringLiteral("it is a link to nothing");
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return QStringLiteral("it cannot be read");
+  struct stat st;
+  QString problem;
+  if (::fstat(fd, &st) != 0) {
+    problem = QStringLiteral("it cannot be read");
+  } else if (S_ISDIR(st.st_mode)) {
+    problem = QStringLiteral("it is a folder");
+  } else if (!S_ISREG(st.st_mode)) {
+    problem = QStringLiteral("it is not a plain file");
+  } else if (st.st_size > kMaxSettingsBytes) {
+    problem = QStringLiteral("it is larger than %1 KB").arg(kMaxSettingsBytes / 1024);
+  } else {
+    // The size can still grow while reading; never take more than the limit.
+    bytes->resize(kMaxSettingsBytes + 1);
+    qint64 got = 0;
+    while (got < bytes->size()) {
+      const ssize_t n = ::read(fd, bytes->data() + got, static_cast<size_t>(bytes->size() - got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        problem = QStringLiteral("it cannot be read");
+        break;
+      }
+      if (n == 0) break;
+      got += n;
+    }
+    bytes->resize(got);
+    if (problem.isEmpty() && got > kMaxSettingsBytes)
+      problem = QStringLiteral("it is larger than %1 KB").arg(kMaxSettingsBytes / 1024);
+  }
+  ::close(fd);
+  return problem;
+}
 }  // namespace
 
+QString SystemSettingsFile() { return SystemFile(); }
+void SetSystemSettingsFile(const QString& path) { SystemFile() = path; }
+
 SettingsFile ReadSettingsFile(const QString& programFolder) {
-  const QString path = programFolder + kSettingsFileName;
-  const QFileInfo info(path);
-  if (info.isSymLink() && !info.exists()) return Unusable(QStringLiteral("it is a link to nothing"));
-  if (!info.exists()) return {};
-  if (info.isDir()) return Unusable(QStringLiteral("it is a folder"));
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return Unusable(QStringLiteral("it cannot be read"));
-  QByteArray bytes = f.readAll();
-  if (f.error() != QFile::NoError) return Unusable(QStringLiteral("it cannot be read"));
+  return ReadSettingsFile(programFolder, SystemSettingsFile());
+}
+
+SettingsFile ReadSettingsFile(const QString& programFolder, const QString& systemFile) {
+  SettingsFile file;
+  const QString own = (programFolder.endsWith(u'/') ? programFolder : programFolder + u'/') + kSettingsFileName;
+  file.path = Exists(own) ? own : Exists(systemFile) ? systemFile : QString();
+  if (file.path.isEmpty()) return file;
+  file.present = true;
+  auto unusable = [&file](const QString& problem) {
+    file.usable = false;
+    if (file.problem.isEmpty()) file.problem = problem;  // the first one is named
+  };
+
+  QByteArray bytes;
+  if (const QString problem = ReadPlainFile(file.path, &bytes); !problem.isEmpty()) {
+    unusable(problem);
+    return file;
+  }
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString text = utf8.decode(bytes);
-  if (utf8.hasError() || text.contains(QChar(0)))
-    return Unusable(QStringLiteral("it is not UTF-8 text (save it as UTF-8 or plain ASCII)"));
+  if (utf8.hasError() || text.contains(QChar(0))) {
+    unusable(QStringLiteral("it is not UTF-8 text (save it as UTF-8 or plain ASCII)"));
+    return file;
+  }
 
-  SettingsFile file;
-  file.present = true;
   QString section;
   int number = 0;
   for (QString line : text.split(u'\n')) {
@@ -51,21 +109,32 @@ SettingsFile ReadSettingsFile(const QString& programFolder) {
       continue;
     }
     const qsizetype eq = line.indexOf(u'=');
-    if (eq <= 0) return Unusable(QStringLiteral("line %1 is not a setting").arg(number));
-    const QString key = line.left(eq).trimmed().toLower();
-    file.values.insert(section + u'/' + key, Unquoted(line.mid(eq + 1).trimmed()));
+    if (eq <= 0) {
+      unusable(QStringLiteral("line %1 is not a setting").arg(number));
+      continue;
+    }
+    // Outside a section a key belongs nowhere; guessing would switch settings silently.
+    if (section.isEmpty()) {
+      unusable(QStringLiteral("line %1 is a setting outside a [section]").arg(number));
+      continue;
+    }
+    file.values.insert(section + u'/' + line.left(eq).trimmed().toLower(), Unquoted(line.mid(eq + 1).trimmed()));
   }
   return file;
 }
 
-QString ReadMasterPassword(const QString& programFolder) {
-  const SettingsFile file = ReadSettingsFile(programFolder);
-  if (!file.usable) {
-    // A file the administrator meant to change but that cannot be trusted must not leave
-    // the master password on, nor give a shortened one.
-    qWarning().noquote() << kSettingsFileName + QStringLiteral(": ") + file.problem +
-                                QStringLiteral("; the master password is switched off.");
-    return {};
-  }
-  return file.values.value(QStringLiteral("accounts/masterpassword"), kDefaultMasterPassword);
+QString MasterPasswordOf(const SettingsFile& file) {
+  // A file the administrator meant to change but that cannot be trusted must not leave
+  // the master password on, nor give a shortened one.
+  if (!file.usable) return {};
+  return file.values.value(QStringLiteral("accounts/masterpassword"));
+}
+
+QString ReadMasterPassword(const QString& programFolder) { return MasterPasswordOf(ReadSettingsFile(programFolder)); }
+
+QString SettingsProblemMessage(const SettingsFile& file) {
+  if (file.usable) return {};
+  return QStringLiteral("The settings file") + kNewLine + QDir::toNativeSeparators(file.path) + kNewLine +
+         QStringLiteral("cannot be used as it is: %1. The master password is switched off until it is mended.")
+             .arg(file.problem);
 }

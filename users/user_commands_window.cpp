@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "content/program_state.h"
+#include "pages/class_window.h"
 #include "ui/frame_widget.h"
 #include "users/accounts.h"
 #include "users/change_password_dialog.h"
@@ -27,6 +28,8 @@ void EnableUserEntries(bool loggedIn) {
   SetMenuEnabled(QStringLiteral("MenuUser_1"), loggedIn);
   SetMenuEnabled(QStringLiteral("MenuUser_2"), loggedIn);
   SetMenuEnabled(QStringLiteral("MenuUser_3"), loggedIn);
+  // A learner logged in never sees the others' results.
+  SetMenuEnabled(QStringLiteral("MenuUser_4"), ClassAccessFor(State().Login) != ClassAccess::Refused);
 }
 
 // A menu caption shows "&" only when doubled.
@@ -76,6 +79,9 @@ void RunUserCommand(int number) {
       LogOut();
       EnableUserEntries(false);
       SetMenuCaption(kUserMenu, QStringLiteral("User"));
+      break;
+    case 4:
+      RunClassCommand();
       break;
     default:
       break;

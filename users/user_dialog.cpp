@@ -64,7 +64,7 @@ QPushButton* UserDialog::AddButton(const QString& name, const QString& caption, 
   auto* button = new QPushButton(caption, this);
   button->setObjectName(name);
   button->setFont(Verdana(9.75));
-  button->setAutoDefault(false);
+  button->setAutoDefault(true);  // Enter presses the button that has the focus
   button->setGeometry(Px(leftTwips), Px(topTwips), Px(1215), Px(435));
   return button;
 }
@@ -72,6 +72,7 @@ QPushButton* UserDialog::AddButton(const QString& name, const QString& caption, 
 void UserDialog::AddOkButton(int leftTwips, int topTwips) {
   Command1 = AddButton(QStringLiteral("Command1"), QStringLiteral("OK"), leftTwips, topTwips);
   Command1->setEnabled(false);
+  Command1->setDefault(true);  // and "OK" while no other button has it
   connect(Command1, &QPushButton::clicked, this, &UserDialog::RunOk);
 }
 
@@ -89,6 +90,8 @@ void UserDialog::ClearAndHide() {
   ClearFields();
   Command1->setEnabled(false);
   hide();
+  // The keyboard goes back to the main window rather than to nowhere.
+  if (QWidget* owner = parentWidget()) owner->window()->activateWindow();
 }
 
 void UserDialog::UpdateOk() {

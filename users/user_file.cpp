@@ -1,6 +1,7 @@
 #include "users/user_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "content/fields.h"
 #include "ui/message.h"
@@ -121,8 +122,10 @@ QString UserNameProblem(const QString& name) {
   if (name.endsWith(u'.')) return QStringLiteral("A user name cannot end with a dot.");
   // Windows keeps these names for devices, with any extension.
   static const QStringList devices = [] {
-    QStringList d{"CON", "PRN", "AUX", "NUL"};
-    for (int i = 1; i <= 9; ++i) d << QStringLiteral("COM%1").arg(i) << QStringLiteral("LPT%1").arg(i);
+    QStringList d{"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "CLOCK$"};
+    for (const QString& digit : QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", QStringLiteral("\u00B9"),
+                                            QStringLiteral("\u00B2"), QStringLiteral("\u00B3")})
+      d << QStringLiteral("COM") + digit << QStringLiteral("LPT") + digit;
     return d;
   }();
   const QString base = TrimSpaces(name.section(u'.', 0, 0));
@@ -138,9 +141,17 @@ QString PasswordProblem(const QString& password) {
   return {};
 }
 
-QString UserFilePath(const QString& fileKey) {
-  const QString folder = State().UsersFolder;
+QString RecordFolderOf(const QString& fileKey) {
+  const ProgramState& s = State();
+  return fileKey == kTeacherKey && !s.TeacherFolder.isEmpty() ? s.TeacherFolder : s.UsersFolder;
+}
+
+QString UserFilePath(const QString& fileKey) { return UserFilePathIn(RecordFolderOf(fileKey), fileKey); }
+
+QString UserFilePathIn(const QString& folder, const QString& fileKey) {
+  if (folder.isEmpty()) return {};
   const QString wanted = fileKey + QStringLiteral(".txt");
+  if (QFileInfo::exists(folder + wanted)) return folder + wanted;
   const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
   if (names.contains(wanted)) return folder + wanted;
   for (const QString& n : names)

@@ -44,6 +44,11 @@ QString UserNameProblem(const QString& name);
 // Why a password cannot be stored in a user file, or empty when it can.
 QString PasswordProblem(const QString& password);
 
-// The user file of a key in UsersFolder: an existing file whose name matches without
-// regard to case, else the key's own name.
-QString UserFilePath(const QString& fileKey);
+// The user file of a key in a folder (ends in '/'): an existing file whose name matches
+// without regard to case, else the key's own name; empty when the folder is.
+QString UserFilePathIn(const QString& folder, const QString& fileKey);
+// The folder of a key's record: the teacher's folder for the teacher when one is set,
+// otherwise UsersFolder.
+QString RecordFolderOf(const QString& fileKey);
+QString UserFilePath(const QString& fileKey);  // UserFilePathIn(RecordFolderOf(fileKey), fileKey)
+inline const QString kTeacherKey = QStringLiteral("teacher");

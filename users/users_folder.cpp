@@ -1,45 +1,102 @@
 #include "users/users_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "content/fields.h"
 #include "users/settings.h"
 
 namespace {
 QString WithSeparator(const QString& folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
+
+// An installed program lives under /usr, which holds programs, never records (not even
+// root's, for whom that folder could be written).
+bool Installed(const QString& programFolder) {
+  const QString real = QFileInfo(programFolder).canonicalFilePath();
+  return (real.isEmpty() ? programFolder : real).startsWith(QStringLiteral("/usr/"));
+}
+
+QString Shown(const QString& folder) { return QDir::toNativeSeparators(folder); }
 }  // namespace
 
-bool FolderCanBeWritten(const QString& folder) {
-  if (folder.isEmpty() || !QDir().mkpath(folder) || !QFileInfo(folder).isDir()) return false;
+FolderState ExamineFolder(const QString& folder) {
+  struct stat st;
+  if (folder.isEmpty()) return FolderState::Missing;
+  const QString bare = folder.size() > 1 && folder.endsWith(u'/') ? folder.chopped(1) : folder;
+  if (::stat(QFile::encodeName(bare).constData(), &st) != 0)
+    return errno == EACCES ? FolderState::NoPermission : errno == ENOTDIR ? FolderState::NotAFolder : FolderState::Missing;
+  if (!S_ISDIR(st.st_mode)) return FolderState::NotAFolder;
   // Permissions say little on shared or mounted folders: only a real file settles it.
-  QTemporaryFile probe(WithSeparator(folder) + QStringLiteral(".quorvane-probe-XXXXXX"));
-  return probe.open();
+  QByteArray probe = QFile::encodeName(WithSeparator(folder) + QStringLiteral(".quorvane-probe-XXXXXX"));
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) return errno == ENOENT ? FolderState::Missing : FolderState::NoPermission;
+  ::close(fd);
+  ::unlink(probe.constData());
+  return FolderState::Writable;
+}
+
+QString SettingFolder(const QString& value, const QString& programFolder) {
+  QString path = value;
+  if (path == u'~' || path.startsWith(QStringLiteral("~/"))) path = QDir::homePath() + path.mid(1);
+  return WithSeparator(QDir::cleanPath(QDir(programFolder).absoluteFilePath(path)));
 }
 
 UsersFolderChoice ChooseUsersFolder(const QString& programFolder, const SettingsFile& settings,
                                     const QString& userDataFolder) {
-  const QString own = WithSeparator(programFolder) + QStringLiteral("Users/");
-  if (FolderCanBeWritten(own)) return {own, {}};
-
   UsersFolderChoice choice;
-  const QString set = settings.usable ? settings.values.value(QStringLiteral("folders/users")) : QString();
-  if (!set.isEmpty()) {
-    const QString folder = WithSeparator(QDir::cleanPath(QDir(programFolder).absoluteFilePath(set)));
-    if (FolderCanBeWritten(folder)) return {folder, {}};
-    choice.notice = QStringLiteral("The Users folder set in Quorvane.ini, %1, cannot be written.")
-                        .arg(QDir::toNativeSeparators(folder));
+  const QString teacher = settings.values.value(QStringLiteral("folders/teacher"));
+  if (!teacher.isEmpty()) {
+    choice.teacherFolder = SettingFolder(teacher, programFolder);
+    // A learner's account may not look inside; only a folder that is not there is wrong.
+    if (ExamineFolder(choice.teacherFolder) == FolderState::Missing)
+      choice.notice = QStringLiteral("The teacher's folder set in %1").arg(kSettingsFileName) + kNewLine +
+                      Shown(choice.teacherFolder) + kNewLine +
+                      QStringLiteral("does not exist, so the teacher's password does not work. "
+                                     "Ask the administrator to create it.");
   }
-  const QString personal = userDataFolder.isEmpty() ? QString() : WithSeparator(userDataFolder) + QStringLiteral("Users/");
-  if (FolderCanBeWritten(personal)) {
-    choice.folder = personal;
-    if (!choice.notice.isEmpty())
-      choice.notice += QStringLiteral("\r\n\r\nLearners' records are kept in %1 instead.").arg(QDir::toNativeSeparators(personal));
+  auto addNotice = [&choice](const QString& text) {
+    choice.notice += (choice.notice.isEmpty() ? QString() : kNewLine + kNewLine) + text;
+  };
+
+  const QString own = WithSeparator(programFolder) + QStringLiteral("Users/");
+  if (!Installed(programFolder) && QFileInfo(own).isDir() && ExamineFolder(own) == FolderState::Writable) {
+    choice.folder = own;
     return choice;
   }
-  choice.folder = own;  // nothing can be written: saving says so each time
-  choice.notice = (choice.notice.isEmpty() ? QString() : choice.notice + QStringLiteral("\r\n\r\n")) +
-                  QStringLiteral("No folder for learners' records can be written on this computer, so scores "
-                                 "cannot be kept. Ask the administrator to set one in Quorvane.ini.");
+
+  const QString set = settings.values.value(QStringLiteral("folders/users"));
+  if (!set.isEmpty()) {
+    choice.folder = SettingFolder(set, programFolder);
+    const FolderState state = ExamineFolder(choice.folder);
+    const QString why = state == FolderState::Missing      ? QStringLiteral("does not exist")
+                        : state == FolderState::NotAFolder ? QStringLiteral("is not a folder")
+                                                           : QStringLiteral("cannot be written: no permission");
+    if (state != FolderState::Writable)
+      addNotice(QStringLiteral("The Users folder set in %1").arg(kSettingsFileName) + kNewLine + Shown(choice.folder) +
+                kNewLine + why + QStringLiteral(", so scores cannot be kept. Ask the administrator to ") +
+                (state == FolderState::NoPermission ? QStringLiteral("give this account the right to write there.")
+                                                    : QStringLiteral("create it.")));
+    return choice;
+  }
+  if (!settings.usable) {
+    // The line that cannot be read may be the one that names the class's folder: records
+    // kept elsewhere now would be missing from it later.
+    addNotice(QStringLiteral("Until the settings file is mended, scores cannot be kept."));
+    return choice;
+  }
+
+  const QString personal = userDataFolder.isEmpty() ? QString() : WithSeparator(userDataFolder) + QStringLiteral("Users/");
+  if (!personal.isEmpty() && QDir().mkpath(personal) && ExamineFolder(personal) == FolderState::Writable) {
+    choice.folder = personal;
+    return choice;
+  }
+  addNotice(QStringLiteral("No folder for learners' records can be written on this computer, so scores "
+                           "cannot be kept. Ask the administrator to set one in %1.")
+                .arg(kSettingsFileName));
   return choice;
 }

@@ -3,12 +3,16 @@
 
 struct SettingsFile;
 
-// Where the learners' records go. The program's own Users folder when it can be written
-// there (a copied program folder keeps its layout); otherwise the folder an administrator
-// set in Quorvane.ini ("[Folders] Users="), for example a shared folder the teacher can
-// reach; otherwise the Users folder in the computer user's own data folder.
+// Where the learners' records go. The program's own Users folder when it is there and can
+// be written (a copied program folder keeps its layout; an installed program has none);
+// otherwise the folder an administrator set in Quorvane.ini ("[Folders] Users="), for
+// example a class's shared folder; otherwise the Users folder in the computer user's own
+// data folder. A folder the administrator set is never made here and never swapped for
+// another: when it is missing or cannot be written, scores are not kept and the learner is
+// told why.
 struct UsersFolderChoice {
-  QString folder;  // ends in '/'; empty when no folder can be written at all
+  QString folder;         // ends in '/'; empty when records can be kept nowhere
+  QString teacherFolder;  // "[Folders] Teacher=", ends in '/'; empty: the teacher's file is in `folder`
   // Said to the learner at start when the records cannot go where the administrator
   // asked, or nowhere at all; empty otherwise.
   QString notice;
@@ -16,5 +20,10 @@ struct UsersFolderChoice {
 UsersFolderChoice ChooseUsersFolder(const QString& programFolder, const SettingsFile& settings,
                                     const QString& userDataFolder);
 
-// True when the folder exists (or can be made) and a file can be created in it.
-bool FolderCanBeWritten(const QString& folder);
+enum class FolderState { Writable, Missing, NotAFolder, NoPermission };
+// Whether a file can be created in the folder, tried with a real file.
+FolderState ExamineFolder(const QString& folder);
+
+// A folder named in the settings: "~" and "~/..." from the home folder, a relative name
+// from the program folder; ends in '/'.
+QString SettingFolder(const QString& value, const QString& programFolder);

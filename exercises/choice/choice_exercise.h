@@ -17,6 +17,9 @@ using ItemRow = std::array<QString, 6>;  // a row of ItemTable, columns 1..5
 // Slots on the first half of a page: 5 for type 3, 6 for types 8 and 13.
 int SlotsPerHalf(int type);
 
+// Type 8's instruction starts no further right than this (twips); one too long wraps.
+constexpr int kChoiceInstructionMaxLeft = 2460;
+
 struct ChoiceSlot {
   QString question;                // the question line
   std::array<QString, 3> options;  // captions of the option buttons 1..3

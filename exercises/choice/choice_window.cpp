@@ -34,12 +34,6 @@ class ChoiceWindow : public ExerciseWindow {
     const int optionsHeight = stacked ? 2 * kOptionHeight + 90 : kOptionHeight + 120;
     const int pitch = (HalfPages::kHeight - 2 * kFrameMargin) / perHalf;
 
-    {
-      QPalette pal = HelpLabel->palette();  // greyed on the navy box when there is no help
-      pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x8C, 0x98, 0xBC));
-      HelpLabel->setPalette(pal);
-    }
-
     HalfPages* halves = AddHalfPages(perHalf);
     // Type 3 turns to a fresh second half: choices left there unconfirmed are dropped.
     if (Type == 3)
@@ -96,12 +90,7 @@ class ChoiceWindow : public ExerciseWindow {
   bool ShowsHelpBox() const override { return Type != 13; }
 
   void StartRunExtras() override {
-    // The instruction starts no further right than 2460; one too long for the band wraps.
-    if (Type == 8) PlaceInstructionBeforeScore(2460, 360);
-    // A Help box that would open nothing stays in its place, greyed.
-    const bool helps = OpensNotes(State().Exercise.Header.HelpKind);
-    HelpLabel->setEnabled(helps);
-    HelpLabel->setCursor(helps ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (Type == 8) PlaceInstructionBeforeScore(kChoiceInstructionMaxLeft, 360);
   }
 
   // Every page starts at the first choice of its first question.

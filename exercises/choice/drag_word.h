@@ -9,6 +9,10 @@
 // them. Item columns: the question, its word. Tile k carries the word of slot k and is right
 // on that slot's question only, so two questions with the same word never share a tile.
 
+// Where a dropped tile lies in its question strip, in twips: type 4 at a fixed left, type 6
+// a space after the question text; both a little below the strip's top.
+constexpr int kDropLeftType4 = 2400, kDropAfterQuestion = 330, kDropTop = 45;
+
 // Type 4 titles whose right tile stays beside its question, the pair side by side in grey.
 bool KeepsPairs(int type, const QString& title);
 

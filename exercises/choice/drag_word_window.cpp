@@ -173,11 +173,11 @@ class DragWordWindow : public ExerciseWindow {
     DropPlace[slot]->setGeometry(left, 0, std::max(0, right - left), QuestionBox[slot]->height());
   }
 
-  // Where a tile dropped on question q lies: in type 6, 330 twips after the question text.
+  // Where a tile dropped on question q lies.
   QPoint DropPoint(int q) const {
     const QFrame* strip = QuestionBox[q];
-    const int left = Type == 4 ? Px(2400) : Label2[q]->geometry().right() + 1 + Px(330);
-    return strip->pos() + QPoint(left, Px(45));
+    const int left = Type == 4 ? Px(kDropLeftType4) : Label2[q]->geometry().right() + 1 + Px(kDropAfterQuestion);
+    return strip->pos() + QPoint(left, Px(kDropTop));
   }
 
   void SendTileHome(int k) {

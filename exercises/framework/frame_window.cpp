@@ -22,6 +22,7 @@
 #include "ui/result_panel_widget.h"
 #include "ui/twips.h"
 #include "ui/window_bands_widget.h"
+#include "ui/zoom_widget.h"
 
 namespace ExerciseUi {
 QFrame* Box(QWidget* parent, const QString& name, const QColor& colour, QRect geometry) {
@@ -153,8 +154,14 @@ ExerciseFrame::ExerciseFrame(QWidget* parent, int slotCount, SlotCore* core)
   {
     QPalette pal = HelpLabel->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
+    // One greyed look, on the navy box, for every Help that opens nothing.
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x8C, 0x98, 0xBC));
     HelpLabel->setPalette(pal);
   }
+  // Reached with Tab (and F1 from anywhere in the window) as well as by a click.
+  HelpLabel->setFocusPolicy(Qt::TabFocus);
+  HelpLabel->setAccessibleName(QStringLiteral("Help"));
+  HelpLabel->setAccessibleDescription(QStringLiteral("Opens the notes for this exercise. Keyboard: F1."));
   connect(HelpLabel, &ClickLabel::clicked, this, &ExerciseFrame::OpenNotes);
 
   const int n = std::max(0, slotCount);
@@ -173,6 +180,9 @@ void ExerciseFrame::BeginRun() {
   for (QFrame* panel : panels_) panel->hide();
   Label4->setText(InstructionText());
   Picture1->setVisible(ShowsHelpBox());
+  const bool helps = OpensNotes(State().Exercise.Header.HelpKind);
+  HelpLabel->setEnabled(helps);
+  HelpLabel->setCursor(helps ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 QString ExerciseFrame::InstructionText() const {
@@ -269,7 +279,7 @@ void ExerciseFrame::SetScoreLine(const QString& line) {
 }
 
 void ExerciseFrame::PlaceInstructionBeforeScore(int maxLeft, int minLeft) {
-  const int right = Label5->x() - Px(240);
+  const int right = Label5->x() - Px(kScoreGap);
   const int width = std::min(Label4->fontMetrics().horizontalAdvance(Label4->text()) + 4, right - Px(minLeft));
   Label4->setGeometry(std::min(right - width, Px(maxLeft)), Label4->y(), width, Label4->height());
 }
@@ -341,11 +351,15 @@ bool ExerciseFrame::eventFilter(QObject* watched, QEvent* event) {
   return ChildWindow::eventFilter(watched, event);
 }
 
-// F2 is free in every answer box and button, and typing never makes it.
+// F1 and F2 are free in every answer box and button, and typing never makes them.
 void ExerciseFrame::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
     const int slot = SlotOf(QApplication::focusWidget());
     if (slot >= 0) RevealAnswer(slot);
+    return;
+  }
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    if (Picture1->isVisible() && HelpLabel->isEnabled()) OpenNotes();
     return;
   }
   ChildWindow::keyPressEvent(event);
@@ -497,7 +511,7 @@ void ExerciseFrame::SetMark(int slot, const QString& picture) {
   const bool changed = marks_[slot] != picture;
   marks_[slot] = picture;
   if (!IconBox[slot]) return;
-  IconBox[slot]->setPixmap(MarkPixmap(picture));
+  IconBox[slot]->setPixmap(ZoomedPixmap(MarkPixmap(picture)));
   if (changed) DescribeMark(IconBox[slot], slot, picture);
 }
 

@@ -108,6 +108,7 @@ struct ResultPanel {
 class ExerciseFrame : public ChildWindow {
   Q_OBJECT
  public:
+  static constexpr int kScoreGap = 240;  // twips between the instruction and the score line
   // slotCount: how many marks, answer boxes and "OK" buttons the window may have; core:
   // the run shape's slot core (a member not yet built: only its place is kept here).
   ExerciseFrame(QWidget* parent, int slotCount, SlotCore* core);
@@ -204,7 +205,7 @@ class ExerciseFrame : public ChildWindow {
   static QString WithPrompt(const QString& head, const QString& prompt);
   // The page score line, written so that a screen reader is told of a change.
   void SetScoreLine(const QString& line);
-  // The instruction as wide as its text, ending 240 twips left of the score line, starting
+  // The instruction as wide as its text, ending kScoreGap left of the score line, starting
   // no further right than maxLeft and no further left than minLeft; a longer one wraps.
   void PlaceInstructionBeforeScore(int maxLeft, int minLeft);
 

@@ -79,23 +79,24 @@ bool TileWidget::event(QEvent* event) {
 
 bool TileWidget::eventFilter(QObject* watched, QEvent* event) {
   if (watched != Label6 || !tray_) return QFrame::eventFilter(watched, event);
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+    return QFrame::eventFilter(watched, event);
+  // Only now is it known to be a mouse event.
   auto* mouse = static_cast<QMouseEvent*>(event);
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      if (mouse->button() != Qt::LeftButton) return false;
-      setFocus(Qt::MouseFocusReason);
-      tray_->OnPress(this, mouse->globalPosition().toPoint());
-      return true;
-    case QEvent::MouseMove:
-      tray_->OnMove(mouse->globalPosition().toPoint());
-      return true;
-    case QEvent::MouseButtonRelease:
-      if (mouse->button() != Qt::LeftButton) return false;
-      tray_->OnRelease(this, mouse->globalPosition().toPoint());
-      return true;
-    default:
-      return QFrame::eventFilter(watched, event);
+  const QPoint at = mouse->globalPosition().toPoint();
+  if (type == QEvent::MouseMove) {
+    tray_->OnMove(at);
+    return true;
   }
+  if (mouse->button() != Qt::LeftButton) return false;
+  if (type == QEvent::MouseButtonPress) {
+    setFocus(Qt::MouseFocusReason);
+    tray_->OnPress(this, at);
+  } else {
+    tray_->OnRelease(this, at);
+  }
+  return true;
 }
 
 TileTray::TileTray(QWidget* window)

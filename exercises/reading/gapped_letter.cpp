@@ -16,12 +16,12 @@ Letter ReadLetter(const ExerciseFile& ex) {
 }
 
 int DotsLeft(const LetterLine& line, int beforeLeft, int beforeWidth) {
-  return line.before.isEmpty() ? 90 : beforeLeft + beforeWidth + 60;
+  return line.before.isEmpty() ? kLetterEdge : beforeLeft + beforeWidth + kLetterSpace;
 }
 
 int AfterLeft(const LetterLine& line, int dotsLeft) {
   const bool closeUp = line.after.startsWith(u'!') || line.after.startsWith(u'?');
-  return dotsLeft + 845 + (closeUp ? 0 : 60);
+  return dotsLeft + kLetterDotsWidth + (closeUp ? 0 : kLetterSpace);
 }
 
 QString WholeLine(const LetterLine& line) {

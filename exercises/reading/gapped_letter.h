@@ -34,7 +34,10 @@ struct Letter {
 // one, and one with more than 12 gaps or none).
 Letter ReadLetter(const ExerciseFile& ex);
 
-// Places in a line strip, in twips. The dots stand at the left edge when the line begins
+// Places in a line strip, in twips: the dots' width and the space either side of them.
+constexpr int kLetterEdge = 90, kLetterDotsWidth = 845, kLetterSpace = 60;
+
+// Where things stand in a line strip. The dots stand at the left edge when the line begins
 // with its gap and 60 after the text before them otherwise; the text after them starts 845
 // further on, and 60 more unless it begins with "!" or "?". A line without a gap keeps
 // the same spacing.

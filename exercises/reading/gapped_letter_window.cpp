@@ -21,7 +21,7 @@ namespace {
 constexpr int kShift = 1500;
 constexpr int kBoxLeft = 2640, kBoxTop = 1680 - kShift, kBoxWidth = 8475, kBoxHeight = 6045;
 constexpr int kStripTop = 120, kPitch = 390, kStripWidth = 8445, kStripHeight = 375;
-constexpr int kTextLeft = 120, kDotsWidth = 845, kMarkLeft = 8040, kMarkSize = 405;
+constexpr int kTextLeft = 120, kDotsWidth = kLetterDotsWidth, kMarkLeft = 8040, kMarkSize = 405;
 // The rules above and below each mark sit 15 twips above the strips.
 constexpr int kRuleTop = kStripTop - 15;
 constexpr int kTileWidth = 1830, kTileHeight = 315;
@@ -51,7 +51,7 @@ class Exercise15 : public TextExerciseWindow {
       const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
       Label2.push_back(
           Line(strip, Numbered("Label2", k), TwipRect(kTextLeft, 0, 0, kStripHeight), 9.75, left));
-      Dots.push_back(Line(strip, Numbered("Dots", k), TwipRect(90, 0, kDotsWidth, kStripHeight), 9.75, left));
+      Dots.push_back(Line(strip, Numbered("Dots", k), TwipRect(kLetterEdge, 0, kDotsWidth, kStripHeight), 9.75, left));
       Dots[k]->setText(QStringLiteral("..........."));
       Dots[k]->setAccessibleName(QStringLiteral("Gap in line %1").arg(k + 1));
       Label8.push_back(
@@ -99,7 +99,7 @@ class Exercise15 : public TextExerciseWindow {
       const LetterLine line = shown ? letter_.lines[k] : LetterLine{};
       Label2[k]->setText(line.before);
       FitToText(Label2[k], Px(kTextLeft));
-      const int dots = DotsLeft(line, kTextLeft, Label2[k]->width() * 15);
+      const int dots = DotsLeft(line, kTextLeft, Twips(Label2[k]->width()));
       Dots[k]->move(Px(dots), 0);
       Dots[k]->setAccessibleDescription(QStringLiteral("%1 ... %2").arg(line.before, line.after));
       Label8[k]->setText(line.after);

@@ -25,7 +25,7 @@ class Exercise16 : public ExerciseWindow {
     Label2.resize(PageSize);
     Label6.resize(PageSize);
     for (int i = 0; i < PageSize; ++i) {
-      PlaceSlot(i, Background, kStripLeft, QuestionBox[i]->y() * 15, kStripWidth);
+      PlaceSlot(i, Background, kStripLeft, Twips(QuestionBox[i]->y()), kStripWidth);
       Label0[i] = ExerciseWindow::Label1[i];  // here the slot number is Label0
       Label0[i]->setObjectName(Numbered("Label0", i));
       Clue[i] = Line(QuestionBox[i], Numbered("Label1", i), TwipRect(kClueLeft, 0, kClueWidth, 405), 9.75,

@@ -33,3 +33,7 @@ bool ShowsHint(const QString& title);
 
 // Width of the answer box in twips, from the width of the answer written in the box's font.
 int GapBoxWidth(const QString& title, int answerTwips);
+
+// Places in a question strip, in twips: the text's left edge, the space between the text
+// before the gap and the box, and how far right the instruction may start.
+constexpr int kGapTextLeft = 480, kGapAfterText = 60, kGapInstructionMaxLeft = 1860;

@@ -13,8 +13,8 @@ namespace {
 // Places in twips inside the strip. The strips run almost the width of the window: a
 // sentence, its box and its hint share one line.
 constexpr int kStripLeft = 240, kStripWidth = 13350;
-constexpr int kTextLeft = 480, kOkLeft = kStripWidth - 405 - 660;
-constexpr int kInstructionMaxLeft = 1860;
+constexpr int kTextLeft = kGapTextLeft, kOkLeft = kStripWidth - 405 - 660;
+constexpr int kInstructionMaxLeft = kGapInstructionMaxLeft;
 
 class Exercise7 : public ExerciseWindow {
  public:
@@ -25,7 +25,7 @@ class Exercise7 : public ExerciseWindow {
     expected_.resize(PageSize);
     for (int i = 0; i < PageSize; ++i) {
       const QRect strip = QuestionBox[i]->geometry();
-      PlaceSlot(i, Background, kStripLeft, strip.y() * 15, kStripWidth);
+      PlaceSlot(i, Background, kStripLeft, Twips(strip.y()), kStripWidth);
       Label2[i] = TextLabel(i, "Label2");
       AddAnswerBox(i, kTextLeft, 1000);
       Label6[i] = TextLabel(i, "Label6");
@@ -71,8 +71,8 @@ class Exercise7 : public ExerciseWindow {
     QLineEdit* box = Text1[slot];
     box->setMaxLength(32767);
     const int answer = box->fontMetrics().horizontalAdvance(Item(slot, 2)) + 8;  // the box's own margins
-    const int width = Px(GapBoxWidth(RunTitle(), answer * 15));
-    const int left = Item(slot, 1).isEmpty() ? Px(kTextLeft) : Label2[slot]->geometry().right() + 1 + Px(60);
+    const int width = Px(GapBoxWidth(RunTitle(), Twips(answer)));
+    const int left = Item(slot, 1).isEmpty() ? Px(kTextLeft) : Label2[slot]->geometry().right() + 1 + Px(kGapAfterText);
     box->setGeometry(left, box->y(), width, box->height());
     Label6[slot]->setText(Item(slot, 3));
     FitWidth(Label6[slot], box->geometry().right() + 1 + Px(45));

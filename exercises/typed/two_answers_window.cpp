@@ -18,7 +18,7 @@ class Exercise2 : public ExerciseWindow {
  public:
   explicit Exercise2(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(2)) {
     using ExerciseUi::Numbered;
-    const int stripLeft = QuestionBox[0]->x() * 15, stripWidth = QuestionBox[0]->width() * 15;
+    const int stripLeft = Twips(QuestionBox[0]->x()), stripWidth = Twips(QuestionBox[0]->width());
     Headings = ExerciseUi::Box(Background, Numbered("QuestionBox", PageSize), ExerciseUi::kGrey,
                                TwipRect(stripLeft, kHeadingTop, stripWidth, 405));
     for (int c = 0; c < 3; ++c)

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "exercises/framework/answer_check.h"
 #include "exercises/framework/exercise_window.h"
 #include "exercises/typed/word_forms.h"
 #include "ui/twips.h"
@@ -62,6 +63,8 @@ class Exercise1 : public ExerciseWindow {
   }
 
   void OnMarked(int slot, bool right) override {
+    // An answer accepted with blanks round it is shown as it was accepted.
+    if (right && !FindLetter()) Text1[slot]->setText(TrimBlanks(Text1[slot]->text()));
     if (right && FindLetter()) Label2[slot]->setText(FoundWord(Item(slot, 2), Text1[slot]->text()));
   }
 

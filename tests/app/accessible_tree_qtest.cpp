@@ -70,6 +70,14 @@ struct Walk {
     }
     if (QAccessibleTextInterface* text = iface->textInterface(); text && state.readOnly)
       texts << name + QStringLiteral(": ") + text->text(0, text->characterCount()).simplified();
+    // A table is read cell by cell, row after row.
+    if (QAccessibleTableInterface* table = iface->tableInterface()) {
+      QStringList cells;
+      for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c)
+          if (QAccessibleInterface* cell = table->cellAt(r, c)) cells << cell->text(QAccessible::Name);
+      texts << name + QStringLiteral(": ") + cells.join(u' ').simplified();
+    }
     for (int i = 0; i < iface->childCount(); ++i) Visit(iface->child(i));
   }
 

@@ -59,7 +59,7 @@ class MenuTest : public QObject {
 
   void treeHasEveryEntryInOrder() {
     const QStringList top = {"Grammar", "Vocabulary", "Idioms", "Reading", "Use of English", "Writing",
-                             "Listening", "Games and Puzzles", "About Quorvane", "User"};
+                             "Listening", "Games and Puzzles", "About Quorvane", "User", "View"};
     QStringList bar;
     for (QAction* a : menu->menuBar()->actions()) bar << a->text();
     QCOMPARE(bar, top);

@@ -43,6 +43,21 @@ class MessageDialogTest : public QObject {
       QVERIFY(box.rect().contains(box.ComOK->geometry()));
     });
   }
+
+  // A folder's path is wider than the designed box: the box widens rather than split it.
+  void aPathIsNeverSplit() {
+    QWidget owner;
+    owner.resize(400, 300);
+    owner.show();
+    MessageDialog box(&owner);
+    const QString path = "/srv/quorvane/classroom-seven/learners-records/Users/";
+    show(box, "The Users folder set in Quorvane.ini\r\n" + path + "\r\ndoes not exist.", [&box, path] {
+      const QLabel* label = box.findChild<QLabel*>("Label1");
+      QVERIFY(label->width() > label->fontMetrics().horizontalAdvance(path));
+      QVERIFY(box.rect().contains(box.ComOK->geometry()));
+      QVERIFY(qAbs(box.ComOK->geometry().center().x() - box.width() / 2) <= 1);
+    });
+  }
 };
 
 QTEST_MAIN(MessageDialogTest)

@@ -84,6 +84,10 @@ TEST_F(CourseCheck, BrokenCopiesAreCaughtWithFileAndLine) {
        "Exercises/Word Formation Text 1.txt:3: line 2 has a gap but no word to form it from"},
       {"UTF-8 text", "Exercises/Simple Past Regular.txt", "1,1,i,p,2\r\ncaf\xC3\xA9,x\r\nb,c\r\n0\r\n",
        "Exercises/Simple Past Regular.txt:2: the text looks like UTF-8; save the file as Windows-1252"},
+      {"byte Windows-1252 leaves unassigned", "Exercises/Simple Past Regular.txt", "1,1,i,p,2\r\nwalk,walked\r\nplay,pl\x8Dyed\r\n0\r\n",
+       "Exercises/Simple Past Regular.txt:3: the byte 0x8D has no Windows-1252 character"},
+      {"saved as UTF-8 with a byte-order mark", "Exercises/Simple Past Regular.txt", "\xEF\xBB\xBF" "1,1,i,p,2\r\nwalk,walked\r\nplay,played\r\n0\r\n",
+       "Exercises/Simple Past Regular.txt:1: the text looks like UTF-8; save the file as Windows-1252"},
       {"NUL in a text", "Exercises/Simple Past Regular.txt", QByteArray("1,1,i,p,2\r\nwalk,walked\r\nplay,pla") + '\0' + "yed\r\n0\r\n",
        "Exercises/Simple Past Regular.txt:3: the text holds a NUL byte, shown here as <NUL>: \"play,pla<NUL>yed\""},
       {"NUL in a number", "Exercises/Simple Past Regular.txt", QByteArray("1,1,i,p,2") + '\0' + " items\r\nwalk,walked\r\nplay,played\r\n0\r\n",
@@ -124,6 +128,99 @@ TEST_F(CourseCheck, BrokenCopiesAreCaughtWithFileAndLine) {
     QFile::remove(dir.path() + "Exercises/Simple Past Irregular.txt");
     SetUp();
   }
+}
+
+// Items stand one to a line: a typo is reported on its own line, and nothing the reader
+// stumbles on after it is.
+TEST_F(CourseCheck, TyposAreReportedOnTheLineWhereTheyWereMade) {
+  const QByteArray good = "\"My brother\",\"works\",\"in a bank\",\"(work)\"\r\n";
+  auto gapFill = [&](const QByteArray& line9) {
+    QByteArray file = "7,0,\"Type the verb.\",\"Grammar:\",10\r\n";
+    for (int line = 2; line <= 11; ++line) file += line == 9 ? line9 + "\r\n" : good;
+    return file;
+  };
+  auto alligators = [](const QByteArray& line9) {
+    QByteArray file = "21,0,i,p,2,9,0,x\r\n\"1....(....) 2....(....) 3....(....) 4....(....) 5....(....)\"\r\n"
+                      "\"6....(....) 7....(....) 8....(....) 9....(....)\"\r\n";
+    for (int line = 4; line <= 12; ++line) file += (line == 9 ? line9 : QByteArray("\"in\",\"on\",\"at\",\"by\"")) + "\r\n";
+    return file;
+  };
+  struct {
+    const char* name;
+    const char* file;
+    QByteArray bytes;
+    const char* message;  // of the report on line 9
+  } cases[] = {
+      {"unclosed quote", "Exercises/Gap Fill.txt", gapFill("\"My brother\",\"works\",\"in a bank,(work)"),
+       "a quote opens here and is not closed on this line"},
+      {"a field too many", "Exercises/Gap Fill.txt", gapFill("\"My brother\",\"works\",\"in\",\"a bank\",\"(work)\""),
+       "this line has 5 fields; the items of this file have 4"},
+      {"a field too few", "Exercises/Gap Fill.txt", gapFill("\"My brother\",\"works\",\"(work)\""),
+       "this line has 3 fields; the items of this file have 4"},
+      {"a missing comma", "Exercises/Gap Fill.txt", gapFill("\"My brother\" \"works\",\"in a bank\",\"(work)\""),
+       "this line has 3 fields; the items of this file have 4"},
+      {"text after a closing quote", "Exercises/Gap Fill.txt", gapFill("\"My brother\"s,\"works\",\"in a bank\",\"(work)\""),
+       "text after a closing quote is dropped: s"},
+      {"an option too few in a question", "Exercises/Alligators.txt", alligators("\"in\",\"on\",\"at\""),
+       "this line has 3 fields; the questions of this file have 4"},
+  };
+  for (const auto& c : cases) {
+    dir.write(c.file, c.bytes);
+    const QStringList p = check();
+    const QString file = QString::fromLatin1(c.file) + ':';
+    const QStringList inFile = p.filter(file);
+    EXPECT_TRUE(inFile.contains(file + "9: " + c.message)) << c.name << ":\n" << p.join('\n').toStdString();
+    EXPECT_EQ(inFile.filter(file + "9: ").size(), inFile.size()) << c.name << ":\n" << p.join('\n').toStdString();
+    QFile::remove(dir.path() + c.file);
+  }
+}
+
+// A file saved as UTF-8 with a byte-order mark and LF ends comes back byte for byte; one
+// with a character Windows-1252 lacks is left alone, with the line named.
+TEST_F(CourseCheck, NormaliseRewritesWholeFilesOrNone) {
+  const QByteArray original = "1,1,\"Write the past.\",\"Grammar:\",2\r\n\"caf\xE9\",\"\x93" "costs \x80\x33 or \xA3\x32\x94\"\r\n"
+                              "\"it\x92s\",\"na\xEFve\"\r\n0\r\n";
+  QByteArray utf8 = DecodeCp1252(original).toUtf8();
+  utf8.replace("\r\n", "\n");
+  struct {
+    const char* name;
+    QByteArray bytes;
+    QByteArray expected;  // empty: refused
+    int line = 0;         // of the refusal
+  } cases[] = {
+      {"UTF-8 with a byte-order mark and LF ends", "\xEF\xBB\xBF" + utf8, original},
+      {"Windows-1252 with LF ends", QByteArray(original).replace("\r\n", "\n"), original},
+      {"Windows-1252 with CR ends", QByteArray(original).replace("\r\n", "\r"), original},
+      {"already right", original, original},
+      {"a character without a Windows-1252 form", "a\nb\nc \xE2\x86\x92 d\n", "", 3},
+  };
+  for (const auto& c : cases) {
+    QList<LoadProblem> problems;
+    const std::optional<QByteArray> out = NormaliseText(c.bytes, &problems);
+    if (c.expected.isEmpty()) {
+      EXPECT_FALSE(out) << c.name;
+      ASSERT_EQ(problems.size(), 1) << c.name;
+      EXPECT_EQ(problems[0].line, c.line) << c.name;
+      EXPECT_EQ(problems[0].message, QString::fromUtf8("\"\xE2\x86\x92\" has no Windows-1252 form")) << c.name;
+    } else {
+      ASSERT_TRUE(out) << c.name;
+      EXPECT_EQ(*out, c.expected) << c.name;
+      EXPECT_TRUE(problems.isEmpty()) << c.name;
+    }
+  }
+
+  // On a course folder: the converted file is rewritten, the refused one untouched.
+  const QByteArray refused = "3\n\"Anna\"\n\"Zo\xC3\xAB\"\n\"\xC5\x81\xC3\xB3" "d\xC5\xBA\"\n";
+  dir.write("Exercises/Simple Past Regular.txt", "\xEF\xBB\xBF" + utf8);
+  dir.write("Notes/Letters.txt", refused);
+  const NormaliseReport report = NormaliseCourse(dir.path());
+  EXPECT_EQ(report.changed, QStringList{"Exercises/Simple Past Regular.txt"});
+  EXPECT_EQ(report.problems, QStringList{QString::fromUtf8("Notes/Letters.txt:4: \"\xC5\x81\" has no Windows-1252 form; the file is left as it was")});
+  QByteArray bytes;
+  ASSERT_TRUE(ReadFileBytes(dir.path() + "Exercises/Simple Past Regular.txt", &bytes));
+  EXPECT_EQ(bytes, original);
+  ASSERT_TRUE(ReadFileBytes(dir.path() + "Notes/Letters.txt", &bytes));
+  EXPECT_EQ(bytes, refused);
 }
 
 TEST_F(CourseCheck, CatalogueRowsMustFollowTheMenu) {

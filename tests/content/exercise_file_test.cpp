@@ -187,6 +187,22 @@ TEST(Markers, AppliedOnLoadOnlyForTheirTitles) {
 }
 
 // A gapped letter its window cannot show or finish is refused on loading, naming the file.
+// The loader's message for a file saved as UTF-8 says how to save it; one for a
+// Windows-1252 file does not.
+TEST(ExerciseLoad, AFileSavedAsUtf8IsToldHowToSaveIt) {
+  TempProgramFolder dir;
+  dir.activate();
+  const QString hint = "The text looks like UTF-8; save the file as Windows-1252.";
+  dir.write("Exercises/Present Simple.txt", "\xEF\xBB\xBF" "7,0,i,p,1\na,b,c,d\n");
+  ExerciseLoad load = LoadExerciseFile("Present Simple");
+  EXPECT_FALSE(load.exercise);
+  EXPECT_TRUE(load.message.contains("line 1: ") && load.message.endsWith(hint)) << load.message.toStdString();
+  dir.write("Exercises/Present Simple.txt", "7,0,i,p,caf\xE9\r\na,b,c,d\r\n");
+  load = LoadExerciseFile("Present Simple");
+  EXPECT_FALSE(load.exercise);
+  EXPECT_FALSE(load.message.contains("UTF-8")) << load.message.toStdString();
+}
+
 TEST(ExerciseLoad, LettersTheWindowCannotShow) {
   auto letter = [](int lines, int gaps) {
     QByteArray file = QByteArray("15,0,i,p,") + QByteArray::number(lines) + "\r\n" + QByteArray::number(gaps) + "\r\n";
@@ -220,7 +236,37 @@ TEST(ExerciseLoad, LettersTheWindowCannotShow) {
     }
   }
   // Other whole texts are not letters.
-  EXPECT_TRUE(ShowingProblems(*Parse("25,0,i,p,1\r\na,,b,c\r\n", "Word Formation Text 1")).isEmpty());
+  EXPECT_TRUE(ShowingProblems(*Parse("25,0,i,p,1\r\na,word,b,WORD\r\n", "Word Formation Text 1")).isEmpty());
+}
+
+// A whole text with nothing to answer could never end: the loader refuses it, naming the file.
+TEST(ExerciseLoad, WholeTextsWithNothingToAnswer) {
+  const struct {
+    const char* title;
+    const char* file;
+    const char* problem;  // empty: the text can be worked
+  } cases[] = {
+      {"Car Parking", "18,0,i,p,1,0,0,x\r\nText.\r\n", "the text has no question"},
+      {"Golf in the Area", "19,0,i,p,1,0,0,x\r\nText.\r\n", "the text has no question"},
+      {"Police Dogs", "20,0,i,p,1,0,0,x\r\nText.\r\n", "the text has no question"},
+      {"Alligators", "21,0,i,p,1,0,0,x\r\nText.\r\n", "the text has no question"},
+      {"Alligators", "21,0,i,p,1,1,0,x\r\nA 1....(....) text.\r\nwent,go,gone,going\r\n", ""},
+      {"Word Formation Text 1", "25,0,i,p,2\r\nno,,,\r\ngap,,,\r\n", "the text has no gap"},
+      {"Word Formation Text 1", "25,0,i,p,1\r\na,word,b,WORD\r\n", ""},
+  };
+  TempProgramFolder dir;
+  dir.activate();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const QString title = QString::fromLatin1(c.title);
+    dir.write("Exercises/" + title + ".txt", c.file);
+    const ExerciseLoad load = LoadExerciseFile(title);
+    const QString problem = QString::fromLatin1(c.problem);
+    EXPECT_EQ(bool(load.exercise), problem.isEmpty()) << load.message.toStdString();
+    if (problem.isEmpty()) continue;
+    EXPECT_TRUE(load.message.contains("\"" + title + ".txt\"")) << load.message.toStdString();
+    EXPECT_TRUE(load.message.contains(problem)) << load.message.toStdString();
+  }
 }
 
 TEST(CountedLists, ReadsTheCountAndRefusesBadOnes) {

@@ -16,7 +16,7 @@ class HangmanWindowTest : public QObject {
     UseManualTimers(true);
     SeedRandom(1);
     folder.write("Word_lists/Wild animals.txt", "1\r\n\"polar bear\"\r\n");
-    folder.write("Word_lists/The car.txt", "2\r\n\"a twenty letter entry\"\r\n\"more than twenty chars\"\r\n");
+    folder.write("Word_lists/The car.txt", "1\r\n\"windscreen wiper blade holder\"\r\n");
     folder.activate();
     menu = new MainMenuWindow;
     menu->LoadMainWindow();
@@ -57,8 +57,9 @@ class HangmanWindowTest : public QObject {
     QCOMPARE(hangman->Label9->text(), "You win!");
     QVERIFY(!hangman->Command2->isVisible() && hangman->ComExit->isVisible());
 
-    // "Yes": the same topic again, lost this time with the keyboard.
-    QTest::mouseClick(hangman->ComYes, Qt::LeftButton);
+    // "Yes" has the focus, so Enter plays the same topic again, lost this time with the keyboard.
+    QCOMPARE(hangman->window()->focusWidget(), hangman->ComYes);
+    QTest::keyClick(hangman->ComYes, Qt::Key_Return);
     QVERIFY(hangman->Picture3->isHidden());
     QVERIFY(hangman->Letter('Z')->isEnabled());
     for (int key : {Qt::Key_C, Qt::Key_D, Qt::Key_F, Qt::Key_G, Qt::Key_H, Qt::Key_I, Qt::Key_J}) {
@@ -94,7 +95,7 @@ class HangmanWindowTest : public QObject {
   }
 
   void aLongWordFitsItsLineAndStopEndsTheGame() {
-    openAndChoose(17);  // "The car": only the 20-letter entry is usable
+    openAndChoose(17);  // "The car": one entry, longer than a word search takes
     // Typing on the topic list leaves it alone; the letter only waits for a game.
     hangman->Combo1->setFocus();
     QTest::keyClick(hangman->Combo1, Qt::Key_F);
@@ -102,7 +103,7 @@ class HangmanWindowTest : public QObject {
     QCOMPARE(hangman->Game.PressedLetter, int('F'));
 
     QTest::mouseClick(hangman->Command1, Qt::LeftButton);
-    QCOMPARE(hangman->Game.SecretWord, QString("A TWENTY LETTER ENTRY"));
+    QCOMPARE(hangman->Game.SecretWord, QString("WINDSCREEN WIPER BLADE HOLDER"));
     QFont font = hangman->Label1->font();
     QVERIFY(font.pointSize() < 22);
     QVERIFY(QFontMetrics(font).horizontalAdvance(hangman->Label1->text()) * 15 < 8415);

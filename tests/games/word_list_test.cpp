@@ -47,7 +47,7 @@ TEST_F(WordListTest, ListsThatCannotMakeAGameAreRefusedWithAMessage) {
       {"empty", "\r\n", WordGame::Hangman, "is empty"},
       {"count beyond the entries", "3\r\nlion\r\ntiger\r\n", WordGame::Hangman, "could not be read"},
       {"count too large", "161\r\nlion\r\n", WordGame::WordSearch, "could not be read"},
-      {"no letter to guess", WordListFile({"123", "- -", "a very long entry beyond twenty"}), WordGame::Hangman,
+      {"no letter to guess", WordListFile({"123", "- -", "1 2 3 4 5 6 7 8 9 10 11 12"}), WordGame::Hangman,
        "holds no word"},
       {"19 words once case and the first blank are gone",
        WordListFile(Numbered("word", 19) << "WORDA" << "wor da" << "x" << "a name far too long for the grid"),
@@ -71,9 +71,11 @@ TEST_F(WordListTest, KeepsTheEntriesTheGameCanUse) {
   folder.write("Word_lists/Birds.txt", WordListFile(entries));
   QString message;
 
+  // Hangman takes an entry of any length; only the word search is bound by its grid.
   ASSERT_TRUE(LoadWordList("Birds", WordGame::Hangman, &message)) << message.toStdString();
-  EXPECT_EQ(LoadedWords(), Numbered("bird", 20) << "a" << "a twenty letter entry" << "ostrich");
-  EXPECT_TRUE(State().Exercise.Item(24, 1).isEmpty());
+  EXPECT_EQ(LoadedWords(),
+            Numbered("bird", 20) << "a" << "a twenty letter entry" << "more than twenty chars" << "ostrich");
+  EXPECT_TRUE(State().Exercise.Item(25, 1).isEmpty());
 
   ASSERT_TRUE(LoadWordList("Birds", WordGame::WordSearch, &message)) << message.toStdString();
   EXPECT_EQ(LoadedWords(), Numbered("bird", 20) << "a twenty letter entry" << "ostrich" << "?!");
@@ -121,6 +123,7 @@ TEST(GameWords, GridFormDropsOnlyTheFirstBlank) {
   EXPECT_EQ(GridForm("jack in the box"), "jackin the box");
   EXPECT_EQ(GridForm("owl"), "owl");
   EXPECT_TRUE(UsableWord("a twenty letter entry", WordGame::WordSearch));  // 21 with its first blank
-  EXPECT_FALSE(UsableWord("more than twenty chars", WordGame::Hangman));
+  EXPECT_TRUE(UsableWord("more than twenty chars", WordGame::Hangman));
+  EXPECT_FALSE(UsableWord("more than twenty chars", WordGame::WordSearch));
 }
 }  // namespace

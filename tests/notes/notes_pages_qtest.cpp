@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -100,12 +101,25 @@ class NotesPagesTest : public QObject {
     QCOMPARE(Box(page, 2)->rows()[0], QString("has participle1"));
     QCOMPARE(Box(page, 2)->rows()[1], QString("has participle2 / burned"));
     QCOMPARE(Box(page, 1)->rows()[1], QString("burnt / burned"));
+    // A listener goes through the notes row by row, across the columns on show.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(page->Picture2);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QCOMPARE(cells->rowCount(), 3);
+    QCOMPARE(cells->columnCount(), 3);
+    QCOMPARE(table->child(3)->text(QAccessible::Name), QString("word2"));
+    QCOMPARE(table->child(4)->text(QAccessible::Name), QString("burnt / burned"));
+    QCOMPARE(table->child(5)->text(QAccessible::Name), QString("has participle2 / burned"));
+    QCOMPARE(table->child(5)->tableCellInterface()->rowIndex(), 1);
+    QCOMPARE(table->indexOfChild(cells->cellAt(1, 2)), 5);
     page->Close();
 
     LoadExercise("Special Plurals", 1, 3);
     Open("HelpPage1");  // the opener did not ask for the third column this time
     QVERIFY(!Shown(Box(page, 2)));
     QCOMPARE(Box(page, 1)->width(), Px(4845));
+    QCOMPARE(cells->columnCount(), 2);
+    QCOMPARE(cells->cellAt(2, 1)->text(QAccessible::Name), QString("form3"));
     page->Close();
   }
 

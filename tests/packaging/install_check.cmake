@@ -9,7 +9,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
 
-foreach(f bin/quorvane bin/quorvane-check share/applications/org.quorvane.Quorvane.desktop
+foreach(f bin/quorvane bin/quorvane-check etc/quorvane/Quorvane.ini share/applications/org.quorvane.Quorvane.desktop
           share/metainfo/org.quorvane.Quorvane.metainfo.xml
           share/icons/hicolor/scalable/apps/org.quorvane.Quorvane.svg
           share/icons/hicolor/48x48/apps/org.quorvane.Quorvane.png)
@@ -47,9 +47,12 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen HOME=$
 if(NOT rc EQUAL 124)  # still running when stopped: it started and waits for the learner
   message(FATAL_ERROR "the installed program ended early (${rc}):\n${out}")
 endif()
-file(GLOB users LIST_DIRECTORIES true ${prefix}/lib*/quorvane/Users ${prefix}/lib/*/quorvane/Users
-     ${prefix}/home/.local/share/Quorvane/Users)
-if(NOT users)
+# Records go to the computer user's own folder, never beside the installed program.
+file(GLOB under_prefix LIST_DIRECTORIES true ${prefix}/lib*/quorvane/Users ${prefix}/lib/*/quorvane/Users)
+if(under_prefix)
+  message(FATAL_ERROR "the installed program made a Users folder beside itself: ${under_prefix}")
+endif()
+if(NOT IS_DIRECTORY ${prefix}/home/.local/share/Quorvane/Users)
   message(FATAL_ERROR "the installed program made no Users folder")
 endif()
 file(REMOVE_RECURSE ${prefix})

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
@@ -126,7 +127,9 @@ class TextPagesTest : public QObject {
     QVERIFY(std::any_of(lines.begin(), lines.end(), [](QLabel* l) { return l->text().contains("press F2"); }));
     Key(Qt::Key_End);  // no key is handled here
     QVERIFY(w->isVisible());
-    w->Close();
+    QTest::keyClick(w->Command1, Qt::Key_Space);
+    QVERIFY(w->isHidden());
+    QCOMPARE(menu_->focusWidget(), FindChildWindow("HomeScreen"));  // the keyboard is not lost
   }
 
   void workRecordTable() {
@@ -144,6 +147,22 @@ class TextPagesTest : public QObject {
     QCOMPARE(w->TextLabel[1]->rows().mid(4, 2), (QStringList{"  5", " 55"}));
     QCOMPARE(w->TextLabel[1]->rows()[8], QString("100"));
     for (int i : {1, 2}) QCOMPARE(w->TextLabel[i]->alignment(), Qt::Alignment(Qt::AlignRight));
+
+    // A listener hears the record a row at a time, each score with its topic and heading.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(w->Picture5);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QCOMPARE(cells->rowCount(), static_cast<int>(topics.size()));
+    QCOMPARE(cells->columnCount(), 3);
+    const QStringList row4 = {table->child(12)->text(QAccessible::Name), table->child(13)->text(QAccessible::Name),
+                              table->child(14)->text(QAccessible::Name)};
+    QCOMPARE(row4, (QStringList{topics[4], "5", w->TextLabel[2]->rows()[4].trimmed()}));
+    const QList<QAccessibleInterface*> heads = cells->cellAt(4, 1)->tableCellInterface()->columnHeaderCells();
+    QCOMPARE(heads.size(), 1);
+    QCOMPARE(heads[0]->text(QAccessible::Name), QString("Best score"));
+    // The cells stand where their text is drawn.
+    QVERIFY(table->child(13)->rect().intersects(
+        QRect(w->TextLabel[1]->mapToGlobal(QPoint(0, 0)), w->TextLabel[1]->size())));
     w->Close();
   }
 

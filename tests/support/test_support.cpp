@@ -8,6 +8,25 @@
 #include "content/program_state.h"
 #include "ui/message.h"
 #include "ui/timer.h"
+#include "users/settings.h"
+
+namespace {
+// Every test program runs with settings of its own, never the tester's, and on an offscreen
+// screen large enough that the main window is at 100% and may be zoomed to 200%.
+const bool kOwnDesk = [] {
+  static QTemporaryDir home;
+  qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+    const QString config = home.path() + QStringLiteral("/screens.json");
+    QFile f(config);
+    if (f.open(QIODevice::WriteOnly))
+      f.write(R"({"screens": [{"name": "Desk", "x": 0, "y": 0, "width": 2560, "height": 1600,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+  }
+  return true;
+}();
+}  // namespace
 
 struct MessageRecorder::Saved {
   MessageHandler message;
@@ -26,6 +45,7 @@ MessageRecorder::~MessageRecorder() {
 }
 
 TempProgramFolder::TempProgramFolder() {
+  SetSystemSettingsFile(QString());  // the computer's own settings never reach a test
   for (const char* d : {"Exercises", "Graphics", "Notes", "Word_lists", "Users"}) QDir(dir_.path()).mkpath(d);
 }
 

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "content/fields.h"
 #include "content/program_state.h"
@@ -15,6 +17,7 @@
 #include "users/user_file.h"
 
 namespace {
+const char* kShipped = "[Accounts]\r\nMasterPassword=quillfen\r\n";
 const QString kCannotWrite = QStringLiteral(
     "Cannot write to CD-ROM.\r\n\r\nCopy the contents of the disk to a\r\nhard drive or USB drive.");
 
@@ -30,6 +33,7 @@ class Accounts : public ::testing::Test {
     WriteUser("Anna.txt", "rose", "Anna", 1, 12);
     WriteUser("mary jane.txt", "pw", "Mary Jane");
     WriteUser("Teacher.txt", "chalk", "Teacher");
+    folder.write(kSettingsFileName, kShipped);  // as the program folder comes
     ReadTeacherPassword();
   }
 
@@ -86,11 +90,14 @@ TEST_F(Accounts, LoginCases) {
   const Case cases[] = {
       {"own password", "Anna", "rose", nullptr, true, LoginResult::LoginOk, "Anna", ""},
       {"teacher's password", "Anna", "chalk", nullptr, true, LoginResult::LoginOk, "Anna", ""},
-      {"master password", "Anna", "quillfen", nullptr, true, LoginResult::LoginOk, "Anna", ""},
+      {"master password as shipped", "Anna", "quillfen", kShipped, true, LoginResult::LoginOk, "Anna", ""},
+      {"no settings file: no master password", "Anna", "quillfen", nullptr, true, LoginResult::WrongPassword, "", wrong},
       {"master password turned off", "Anna", "quillfen", off, true, LoginResult::WrongPassword, "", wrong},
       {"master password moved", "Anna", "opal77", moved, true, LoginResult::LoginOk, "Anna", ""},
       {"old master after a move", "Anna", "quillfen", moved, true, LoginResult::WrongPassword, "", wrong},
-      {"other settings only", "Anna", "quillfen", "[Other]\r\nx=1\r\n", true, LoginResult::LoginOk, "Anna", ""},
+      {"other settings only", "Anna", "quillfen", "[Other]\r\nx=1\r\n", true, LoginResult::WrongPassword, "", wrong},
+      {"master password outside a section", "Anna", "opal77", "MasterPassword=opal77\r\n", true,
+       LoginResult::WrongPassword, "", wrong},
       {"wrong case of password", "Anna", "Rose", nullptr, true, LoginResult::WrongPassword, "", wrong},
       {"no teacher: empty never opens", "Anna", "", nullptr, false, LoginResult::WrongPassword, "", wrong},
       {"missing file", "Bob", "rose", nullptr, true, LoginResult::NoSuchUser, "", noUser},
@@ -131,6 +138,7 @@ TEST_F(Accounts, LoginCases) {
 TEST_F(Accounts, StartUpReadsBothPasswordsAndAnUnreadableSettingsFileTurnsTheMasterOff) {
   EXPECT_EQ(State().Login.TeacherPassword, "chalk");
   EXPECT_EQ(State().Login.MasterPassword, "quillfen");
+  QFile::remove(folder.path() + kSettingsFileName);
   QDir(folder.path()).mkdir(kSettingsFileName);  // a folder where the file should be
   ReadTeacherPassword();
   EXPECT_EQ(State().Login.MasterPassword, QString());
@@ -166,6 +174,7 @@ TEST_F(Accounts, AnEntryThatCannotBeOpenedIsNeitherMissingNorFree) {
 
 TEST_F(Accounts, StoreBestScoreKeepsTotalOrPageScoreByCatalogueNumber) {
   LogInAnna();
+  WriteUser("Anna.txt", "rose", "Anna");  // nothing done yet, on disk either
   const std::pair<int, bool> numbers[] = {  // catalogue number, keeps the total score
       {1, true},   {64, true},  {65, false}, {77, false}, {78, false},  {89, false}, {90, true},
       {91, true},  {92, false}, {96, false}, {97, true},  {98, true},   {99, false}, {101, false},
@@ -266,7 +275,8 @@ TEST_F(Accounts, NewUsers) {
   const Case cases[] = {
       {"passwords differ", "Kim", "pw", "pW", NewUserResult::PasswordsDiffer, "Passwords don't match"},
       {"name taken in other case", "  ANNA ", "pw", "pw", NewUserResult::NameTaken, "User name already in use"},
-      {"only spaces", "   ", "pw", "pw", NewUserResult::NotCreated, ""},
+      {"only spaces", "   ", "pw", "pw", NewUserResult::NotCreated, "Please type a user name."},
+      {"a device name", "CONIN$", "pw", "pw", NewUserResult::BadName, "*"},
       {"name leaving Users", "../Kim", "pw", "pw", NewUserResult::BadName, "*"},
       {"password that cannot be stored", "Kim", "50%", "50%", NewUserResult::BadPassword, "*"},
   };
@@ -345,4 +355,108 @@ TEST_F(Accounts, StaleSavesAreRemovedAndUserFilesKept) {
   SetClock({});
   for (const QString& f : leftOvers) EXPECT_FALSE(QFileInfo::exists(folder.path() + "Users/" + f)) << f.toStdString();
   for (const QString& f : kept) EXPECT_TRUE(QFileInfo::exists(folder.path() + "Users/" + f)) << f.toStdString();
+}
+
+// Another computer saves the same learner between our login and our save: its scores and
+// its new password stay, ours join them, and we see its scores too.
+TEST_F(Accounts, ASaveMergesWithWhatIsOnDiskNow) {
+  LogInAnna();
+  UserFile other = Stored("Anna.txt");
+  other.Password = "tulip";  // changed on the other computer
+  other.Scores[1] = 30;      // better than the 12 we read
+  other.Scores[7] = 20;      // done only there
+  other.Scores[5] = 2;       // worse than ours below
+  folder.write("Users/Anna.txt", UserFileBytes(other, DrawFiller()));
+
+  MessageRecorder rec;
+  State().CurrentExerciseNumber = 5;
+  State().TotalScore = 9;
+  StoreBestScore();
+  UserFile file = Stored("Anna.txt");
+  EXPECT_EQ(file.Scores[1], 30);
+  EXPECT_EQ(file.Scores[5], 9);
+  EXPECT_EQ(file.Scores[7], 20);
+  EXPECT_EQ(file.Password, "tulip");
+  EXPECT_EQ(State().WorkRecord[7], 20);
+  EXPECT_EQ(State().Login.UserPassword, "tulip");
+
+  // A password changed here wins over the file's, and the scores still merge.
+  other = file;
+  other.Scores[8] = 3;
+  folder.write("Users/Anna.txt", UserFileBytes(other, DrawFiller()));
+  EXPECT_EQ(ChangeUserPassword("tulip", "daisy", "daisy"), PasswordChange::Changed);
+  file = Stored("Anna.txt");
+  EXPECT_EQ(file.Password, "daisy");
+  EXPECT_EQ(file.Scores[8], 3);
+  EXPECT_EQ(file.Scores[5], 9);
+  EXPECT_TRUE(rec.messages.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(folder.path() + "Users/anna.txt.lock"));
+}
+
+// A record damaged on disk since the login is not written over: the learner is told, and
+// the score waits in memory.
+TEST_F(Accounts, ARecordDamagedOnDiskIsNotWrittenOver) {
+  LogInAnna();
+  const QByteArray damaged = Bytes("Anna.txt").replace("\r\n-1\r\n-1\r\n", "\r\n-1\r\nlots\r\n");
+  folder.write("Users/Anna.txt", damaged);
+  MessageRecorder rec;
+  State().CurrentExerciseNumber = 5;
+  State().TotalScore = 9;
+  StoreBestScore();
+  EXPECT_EQ(Bytes("Anna.txt"), damaged);
+  ASSERT_EQ(rec.messages.size(), 1);
+  EXPECT_TRUE(rec.last().contains("\"Anna\" cannot be read (line 5")) << rec.last().toStdString();
+  EXPECT_TRUE(State().LoggedIn());
+  EXPECT_FALSE(State().Login.RecordSaved);
+  EXPECT_EQ(State().WorkRecord[5], 9);
+}
+
+// In a folder shared with a group, a learner's record can be read and rewritten by the
+// group (whoever made it) and by nobody else; the teacher's only by its owner.
+TEST_F(Accounts, RecordsInASharedFolderBelongToItsGroup) {
+  const QString users = folder.path() + "Users/";
+  struct Case {
+    const char* what;
+    mode_t folderMode;
+    const char* name;
+    mode_t fileMode;
+  };
+  const Case cases[] = {
+      {"shared folder, learner", 02770, "Kim", 0660},
+      {"shared folder, teacher", 02770, "teacher", 0600},
+      {"private folder, learner", 0700, "Lee", 0600},
+  };
+  const gid_t group = 65534;  // any group but root's own
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(users + "Teacher.txt");
+    ASSERT_EQ(chown(QFile::encodeName(users).constData(), static_cast<uid_t>(-1), group), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(users).constData(), c.folderMode), 0);
+    MessageRecorder rec;
+    ASSERT_EQ(CreateUser(c.name, "pw", "pw"), NewUserResult::Created);
+    struct stat st;
+    ASSERT_EQ(stat(QFile::encodeName(users + FileKeyOf(c.name) + ".txt").constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.fileMode);
+    if (c.fileMode & 0070) {
+      EXPECT_EQ(st.st_gid, group);
+    }
+  }
+}
+
+// With a teacher's folder set, the teacher's record lives there alone: a "teacher.txt"
+// that a learner's account made among the learners' records opens nothing.
+TEST_F(Accounts, TheTeachersRecordCanLiveInAFolderOfItsOwn) {
+  QDir(folder.path()).mkdir("Teacher");
+  State().TeacherFolder = folder.path() + "Teacher/";
+  WriteUser("teacher.txt", "forged", "Teacher");
+  ReadTeacherPassword();
+  EXPECT_EQ(State().Login.TeacherPassword, QString());
+  MessageRecorder rec;
+  EXPECT_EQ(LogIn("Anna", "forged"), LoginResult::WrongPassword);
+  EXPECT_EQ(CreateUser("Teacher", "slate", "slate"), NewUserResult::Created);
+  EXPECT_TRUE(QFileInfo::exists(folder.path() + "Teacher/teacher.txt"));
+  LogOut();
+  ReadTeacherPassword();
+  EXPECT_EQ(State().Login.TeacherPassword, "slate");
+  EXPECT_EQ(LogIn("Anna", "slate"), LoginResult::LoginOk);
 }

@@ -60,6 +60,7 @@ class LoginDialogsTest : public QObject {
     anna.Password = "rose";
     anna.Name = "Anna";
     folder->write("Users/anna.txt", UserFileBytes(anna, DrawFiller()));
+    folder->write("Quorvane.ini", "[Accounts]\r\nMasterPassword=quillfen\r\n");  // as shipped
     ReadTeacherPassword();
     menu = std::make_unique<MainMenuWindow>();
     rec = std::make_unique<MessageRecorder>();
@@ -187,11 +188,12 @@ class LoginDialogsTest : public QObject {
     Type(d->Text3, "lily");
     Enter(d->Text3);
     QCOMPARE(rec->last(), QString("Present password incorrect"));
-    QVERIFY(d->Text1->text().isEmpty());
-    QCOMPARE(d->Text2->text(), QString("lily"));
+    // All three go: a new password typed again must not land after a hidden one.
+    QVERIFY(d->Text1->text().isEmpty() && d->Text2->text().isEmpty() && d->Text3->text().isEmpty());
     QCOMPARE(d->focusWidget(), d->Text1);
 
     Type(d->Text1, "rose");
+    Type(d->Text2, "lily");
     Type(d->Text3, "lilly");
     QTest::mouseClick(d->Command1, Qt::LeftButton);
     QCOMPARE(rec->last(), QString("New passwords don't match"));
@@ -207,6 +209,43 @@ class LoginDialogsTest : public QObject {
     QVERIFY(ReadFileBytes(folder->path() + "Users/anna.txt", &bytes));
     QCOMPARE(PasswordOfUserFile(bytes).value_or(QString()), QString("lily"));
     QCOMPARE(rec->messages.size(), 2);
+  }
+
+  // Enter on a focused button presses it, as Space does, in every dialog.
+  void enterPressesTheFocusedButton() {
+    QCOMPARE(LogIn("Anna", "rose"), LoginResult::LoginOk);
+    GetNameDialog* getName = GetNameForm();
+    NewUserFormDialog* newUser = NewUserForm();
+    ChangePasswordDialog* change = ChangePasswordForm();
+    const struct {
+      UserDialog* dialog;
+      QPushButton* button;
+      bool wantNewUser;
+    } cases[] = {
+        {getName, getName->Command2, true},  // "New User"
+        {getName, getName->Command3, false},
+        {newUser, newUser->Command2, false},
+        {change, change->Command2, false},
+    };
+    for (const auto& c : cases) {
+      c.dialog->Open();
+      AdvanceTimers(20);
+      c.button->setFocus();
+      QTest::keyClick(c.button, Qt::Key_Return);
+      QVERIFY2(!c.dialog->isVisible(), qPrintable(c.button->text()));
+      QCOMPARE(getName->WantNewUser, c.wantNewUser);
+    }
+
+    change->Open();
+    AdvanceTimers(20);
+    Type(change->Text1, "rose");
+    Type(change->Text2, "lily");
+    Type(change->Text3, "lily");
+    change->Command1->setFocus();
+    QTest::keyClick(change->Command1, Qt::Key_Return);
+    QVERIFY(!change->isVisible());
+    QCOMPARE(State().Login.UserPassword, QString("lily"));
+    QVERIFY(rec->messages.isEmpty());
   }
 
   void userMenuLogsInOutAndCreatesUsers() {

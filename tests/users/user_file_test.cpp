@@ -133,7 +133,8 @@ TEST(UserFile, FilesThatCannotBeReadBackSayWhere) {
 TEST(UserFile, RefusedNames) {
   const char* refused[] = {"a/b",   "a\\b",  "..",    ".hidden", "name.", "a,b",  "\"quoted",
                            "a:b",   "a*b",   "a?b",   "a<b",     "a>b",   "a|b",  "tab\there",
-                           "CON",   "nul",   "Com1",  "lpt9.x",  "aux"};
+                           "CON",   "nul",   "Com1",  "lpt9.x",  "aux",  "COM0", "lpt0",
+                           "CONIN$", "conout$.txt", "Com\u00b9", "CLOCK$"};
   for (const char* name : refused) EXPECT_FALSE(UserNameProblem(QString::fromUtf8(name)).isEmpty()) << name;
   EXPECT_FALSE(UserNameProblem(QString::fromUtf8("\u03a9mega")).isEmpty());  // no Windows-1252 byte
   // A character beyond U+FFFF is named whole, not as half of itself.

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "exercises/choice/choice_exercise.h"
 #include "exercises/exercise_window_harness.h"
 #include "support/test_support.h"
 #include "ui/child_window_widget.h"
@@ -50,7 +51,7 @@ const QList<QStringList> kSimpleOrContinuous = {
 };
 
 // Type 8 under its one title with whole sentences: 6 items, so no second half.
-const QList<QStringList> kFormalAndInformal = {
+const QList<QStringList> kFormalAndInformalRows = {
     {"We regret to inform you that your application has been unsuccessful.", "", "Formal", "Informal", ""},
     {"Thanks a lot for the lovely present!", "", "Informal", "Formal", ""},
     {"Please find attached a copy of my CV.", "", "Formal", "Informal", ""},
@@ -163,7 +164,7 @@ class ChoiceWindowTest : public QObject, ExerciseWindowHarness {
     dir.write("Exercises/Simple or Continuous.txt",
               ExerciseText(8, 0, "Choose the right form of the verb, present simple or present continuous, then click OK.",
                            kSimpleOrContinuous));
-    dir.write("Exercises/Formal and Informal.txt", ExerciseText(8, 0, "Formal or informal?", kFormalAndInformal));
+    dir.write("Exercises/Formal and Informal.txt", ExerciseText(8, 0, "Formal or informal?", kFormalAndInformalRows));
     dir.write("Exercises/Question Tags.txt", ExerciseText(13, 0, "Choose the right tag.", kQuestionTags));
     dir.activate();
     QVERIFY(StartMainWindow());
@@ -272,8 +273,8 @@ class ChoiceWindowTest : public QObject, ExerciseWindowHarness {
     QVERIFY(control<QWidget>("Picture1")->isVisible());
     // The instruction ends 240 twips left of the score line.
     QLabel* label4 = control<QLabel>("Label4");
-    QCOMPARE(label4->geometry().right() + 1, control<QLabel>("Label5")->x() - Px(240));
-    QVERIFY(label4->x() < Px(2460));
+    QCOMPARE(label4->geometry().right() + 1, control<QLabel>("Label5")->x() - Px(ExerciseFrame::kScoreGap));
+    QVERIFY(label4->x() < Px(kChoiceInstructionMaxLeft));
     for (int i = 0; i < 12; ++i) {
       QCOMPARE(frame(i)->parentWidget(), page(i < 6 ? 1 : 2));
       QVERIFY(option(i, 1)->y() == option(i, 3)->y() && option(i, 1)->x() < option(i, 2)->x());
@@ -338,8 +339,8 @@ class ChoiceWindowTest : public QObject, ExerciseWindowHarness {
 
   // Whole sentences, no gap, nothing written in; six items need no second half.
   void formalAndInformalKeepsItsSentences() {
-    open("Formal and Informal", "Exercise8", kFormalAndInformal);
-    QCOMPARE(control<QLabel>("Label4")->x(), Px(2460));  // a short instruction starts no further right
+    open("Formal and Informal", "Exercise8", kFormalAndInformalRows);
+    QCOMPARE(control<QLabel>("Label4")->x(), Px(kChoiceInstructionMaxLeft));  // a short instruction starts no further right
     QVERIFY(!comRight()->isEnabled() && !comLeft()->isEnabled());
     for (int i = 0; i < 6; ++i) {
       QVERIFY(!line(i)->text().contains(" - - - - "));

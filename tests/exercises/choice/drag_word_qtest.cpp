@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include "exercises/choice/drag_word.h"
 #include "exercises/exercise_window_harness.h"
 #include "exercises/framework/tile_widget.h"
 #include "support/test_support.h"
@@ -125,9 +126,9 @@ class DragWordWindowTest : public QObject, ExerciseWindowHarness {
     QVERIFY(tile(2)->isVisible());
     QVERIFY(!tile(2)->isEnabled());
     QVERIFY(!question(2)->isEnabled());
-    QCOMPARE(tile(2)->pos(), QuestionStrip(2)->pos() + QPoint(Px(2400), Px(45)));
+    QCOMPARE(tile(2)->pos(), QuestionStrip(2)->pos() + QPoint(Px(kDropLeftType4), Px(kDropTop)));
     clickMark(7);  // revealed: the tile comes to its question
-    QCOMPARE(tile(7)->pos(), QuestionStrip(7)->pos() + QPoint(Px(2400), Px(45)));
+    QCOMPARE(tile(7)->pos(), QuestionStrip(7)->pos() + QPoint(Px(kDropLeftType4), Px(kDropTop)));
     QCOMPARE(text("Label5"), QString("1 / 12"));
 
     ChildWindow* help = FindChildWindow("HelpPage4");
@@ -182,7 +183,7 @@ class DragWordWindowTest : public QObject, ExerciseWindowHarness {
     QVERIFY(question(0)->text().startsWith(start + ' '));
     QVERIFY(!tile(0)->isVisible());
     dragTo(2, 1);
-    QCOMPARE(tile(2)->x(), QuestionStrip(1)->x() + question(1)->geometry().right() + 1 + Px(330));
+    QCOMPARE(tile(2)->x(), QuestionStrip(1)->x() + question(1)->geometry().right() + 1 + Px(kDropAfterQuestion));
     for (int q = 1; q < 10; ++q) {
       if (q == 1) dragHome(2);
       dragTo(q, q);

@@ -7,6 +7,7 @@
 
 #include "exercises/exercise_window_harness.h"
 #include "exercises/framework/tile_widget.h"
+#include "exercises/reading/gapped_letter.h"
 #include "support/test_support.h"
 #include "ui/twips.h"
 
@@ -94,9 +95,9 @@ class GappedLetterWindowTest : public QObject, ExerciseWindowHarness {
     QVERIFY(!label("Label2", 7)->isVisible());
     QCOMPARE(mark(1), QString("QuestionMark.bmp"));
     // Dots at the left edge when the line begins with its gap; "?" stands closer to them.
-    QCOMPARE(dots(1)->x(), Px(90));
-    QVERIFY(qAbs(label("Label8", 2)->x() - dots(2)->x() - Px(905)) <= 1);
-    QVERIFY(qAbs(label("Label8", 4)->x() - dots(4)->x() - Px(845)) <= 1);
+    QCOMPARE(dots(1)->x(), Px(kLetterEdge));
+    QVERIFY(qAbs(label("Label8", 2)->x() - dots(2)->x() - Px(kLetterDotsWidth + kLetterSpace)) <= 1);
+    QVERIFY(qAbs(label("Label8", 4)->x() - dots(4)->x() - Px(kLetterDotsWidth)) <= 1);
     for (int j = 0; j <= 15; ++j) QCOMPARE(rule(j), QColor(Qt::white));
 
     // Wrong: the tile stays in its cell and the rules round the mark turn black.

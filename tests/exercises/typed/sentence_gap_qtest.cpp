@@ -66,14 +66,14 @@ class SentenceGapWindowTest : public QObject, ExerciseWindowHarness {
     for (const QString& title : kBundledTitles) {
       open(title);
       const QRect score = control<QLabel>("Label5")->geometry(), instruction = control<QLabel>("Label4")->geometry();
-      QVERIFY(instruction.x() <= Px(1860));
-      QVERIFY(qAbs(instruction.x() - std::min(Px(1860), score.x() - instruction.width() - Px(240))) <= 1);
+      QVERIFY(instruction.x() <= Px(kGapInstructionMaxLeft));
+      QVERIFY(qAbs(instruction.x() - std::min(Px(kGapInstructionMaxLeft), score.x() - instruction.width() - Px(ExerciseFrame::kScoreGap))) <= 1);
       QCOMPARE(control<QWidget>("Picture1")->isVisible(), State().Exercise.Header.HelpKind != 0);
       for (int page = 0; !control<QWidget>("FinalPanel")->isVisible(); ++page) {
         QVERIFY2(page < 2, qPrintable(title));
         for (int i = 0; i < window()->Run.PageCount; ++i) {
           const QString before = column(i, 1), answer = column(i, 2);
-          QVERIFY(box(i)->x() == (before.isEmpty() ? Px(480) : label("Label2", i)->geometry().right() + 1 + Px(60)));
+          QVERIFY(box(i)->x() == (before.isEmpty() ? Px(kGapTextLeft) : label("Label2", i)->geometry().right() + 1 + Px(kGapAfterText)));
           if (title == "Present Simple")
             QCOMPARE(box(i)->width(), Px(GapBoxWidth(kPresentSimple, 0)));
           else

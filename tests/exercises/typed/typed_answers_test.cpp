@@ -2,10 +2,12 @@
 // exercises, each as a table of (title, item, typed, verdict).
 #include <gtest/gtest.h>
 
+#include "content/exercise_loader.h"
 #include "exercises/typed/letter_bridge.h"
 #include "exercises/typed/missing_word.h"
 #include "exercises/typed/sentence_correction.h"
 #include "exercises/typed/word_completion.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -79,6 +81,25 @@ TEST(WordCompletionCheck, AcceptedAnswers) {
   for (const Case& c : cases)
     EXPECT_EQ(WordCompletionRight(c.title, c.answer, c.typed), c.right)
         << c.title << ": " << c.answer << ", typed \"" << c.typed << "\"";
+}
+
+// "Word Association" also takes an answer with an "s" added or taken away, so that form of
+// every bundled answer must be a real word: "familys" and "furnitures" were once taken.
+TEST(WordCompletionCheck, BundledWordAssociationTakesOnlyRealWords) {
+  const QStringList realWords = {"bicycles", "game",    "insect",   "language", "shop",
+                                 "element",  "relative", "fruits",  "instrument", "month",
+                                 "colour",   "season",  "tree",     "planet",   "flower",
+                                 "drink",    "hospitals", "airports", "footballs", "letters"};
+  TempProgramFolder folder;
+  folder.startOnBundledCourse();
+  const ExerciseLoad load = LoadExerciseFile(kWordAssociation);
+  ASSERT_TRUE(load.exercise) << load.message.toStdString();
+  for (int r = 1; r <= load.exercise->Header.ItemCount; ++r) {
+    const QString answer = load.exercise->Item(r, 2);
+    const QString other = answer.endsWith(u's') ? answer.chopped(1) : answer + u's';
+    EXPECT_TRUE(realWords.contains(other)) << "item " << r << ": " << other.toStdString() << " would be taken";
+    EXPECT_TRUE(WordCompletionRight(kWordAssociation, answer, other)) << other.toStdString();
+  }
 }
 
 TEST(WordCompletionCheck, OkWaitsForMoreThanTwoCharacters) {

@@ -123,6 +123,7 @@ class WordFormsWindowTest : public QObject, ExerciseWindowHarness {
       type(i, verb == "employ" ? QString("employee") : i == 7 ? "  " + Answer(verb) + " " : Answer(verb));
       enter(i);
       QCOMPARE(mark(i), QString("Face2.bmp"));
+      if (i == 7) QCOMPARE(box(i)->text(), Answer(verb));  // shown as accepted, without the blanks
     }
     QVERIFY(control<QWidget>("PagePanel")->isVisible());
     QVERIFY(!control<QWidget>("FinalPanel")->isVisible());
@@ -161,6 +162,7 @@ class WordFormsWindowTest : public QObject, ExerciseWindowHarness {
     QVERIFY(!window()->isVisible());
     QVERIFY(!control<QWidget>("FinalPanel")->isVisible());
     QVERIFY(FindChildWindow("HomeScreen")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), FindChildWindow("HomeScreen"));  // the keyboard is not lost
   }
 
   // "Finish" after a page keeps its points for the hand-over; the next opening starts afresh.
