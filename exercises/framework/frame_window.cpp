@@ -504,6 +504,9 @@ void ExerciseFrame::RevealAnswer(int slot) {
   QStringList shown;
   for (const auto& [boxSlot, box] : wired_)
     if (boxSlot == slot && !box->text().trimmed().isEmpty()) shown << box->text().trimmed();
+  if (QWidget* area = SlotArea(slot); shown.isEmpty() && area && area != this)
+    for (const QRadioButton* option : area->findChildren<QRadioButton*>())
+      if (option->isChecked()) shown << QString(option->text()).remove(u'&');
   const QString answer = shown.isEmpty() ? SlotPrompt(slot) : shown.join(QStringLiteral(", "));
   Counted(slot, answer.isEmpty() ? QStringLiteral("answer shown") : QStringLiteral("the answer: ") + answer);
   AfterMark(slot);
