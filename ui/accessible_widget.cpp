@@ -173,11 +173,10 @@ class ReadableTextAccessible : public QAccessibleWidget, public QAccessibleTextI
   }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return content_();
-    // Orca reads a focused label's name and description, not its text: a text that takes
-    // the focus gives its words as its description.
-    if (t == QAccessible::Description && widget()->focusPolicy() != Qt::NoFocus &&
-        widget()->accessibleDescription().isEmpty())
-      return content_();
+    // Orca reads a focused label's name, not its text or description: a text that takes
+    // the focus says its words after its name.
+    if (t == QAccessible::Name && widget()->focusPolicy() != Qt::NoFocus)
+      return QAccessibleWidget::text(t) + QStringLiteral(": ") + content_();
     return QAccessibleWidget::text(t);
   }
   QAccessible::State state() const override {
