@@ -260,6 +260,8 @@ QLineEdit* ExerciseFrame::AddAnswerBox(int slot, QWidget* parent, QRect twips) {
   box->setAccessibleName(QStringLiteral("Answer %1").arg(slot + 1));  // NameSlot adds the prompt
   WireAnswerBox(box, slot);
   Text1[slot] = box;
+  // An "OK" made before its box still comes after it for Tab.
+  if (ComOK[slot]) setTabOrder(box, ComOK[slot]);
   return box;
 }
 

@@ -23,8 +23,7 @@ class Exercise9 : public SentenceHalvesWindow {
                        Qt::AlignLeft | Qt::AlignVCenter);
       Label8[i] = Line(Picture2[i], Numbered("Label8", i), TwipRect(0, 0, 0, kLineHeight), 9.75,
                        Qt::AlignLeft | Qt::AlignVCenter);
-      QLineEdit* box = AddAnswerBox(i, 0, 0);
-      box->setParent(Picture2[i]);
+      AddAnswerBox(i, Picture2[i], QRect(0, 0, 0, 0));
     }
   }
 

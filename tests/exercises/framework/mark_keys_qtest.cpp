@@ -90,6 +90,31 @@ class MarkKeysTest : public QObject, ExerciseWindowHarness {
     QTest::mouseClick(window()->Command2, Qt::LeftButton);
   }
 
+  // Tab walks each question as box, its "OK" when that is on, then its mark, then the next question's box, also where a
+  // page stands on two halves with a button between them.
+  void tabRunsBoxThenMark_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("typed word") << "Exercise1" << "Nouns from Verbs 1";
+    QTest::newRow("written sentence, two halves") << "Exercise9" << "Indirect Speech";
+    QTest::newRow("rewritten sentence, two halves") << "Exercise10" << "Adverbs Word Order";
+  }
+  void tabRunsBoxThenMark() {
+    QFETCH(QString, window);
+    QFETCH(QString, title);
+    form = window;
+    open(title);
+    for (int i = 0; i < 2; ++i) {
+      box(i)->setFocus();
+      QTest::keyClick(box(i), Qt::Key_Tab);
+      QWidget* ok = control<QWidget>(QStringLiteral("ComOK_%1").arg(i));
+      if (QApplication::focusWidget() == ok) QTest::keyClick(ok, Qt::Key_Tab);  // where "OK" is on
+      QCOMPARE(QApplication::focusWidget(), iconBox(i));
+      QTest::keyClick(iconBox(i), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), box(i + 1));
+    }
+  }
+
   void wholeTextEngine() {
     form = "Exercise24";
     open("Error Correction 5");
