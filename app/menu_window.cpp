@@ -14,12 +14,14 @@
 #include "content/fields.h"
 #include "content/text_form.h"
 #include "content/program_state.h"
+#include "exercises/framework/frame_window.h"
 #include "ui/child_window_widget.h"
 #include "ui/frame_widget.h"
 #include "ui/house_style.h"
 #include "ui/look_widget.h"
 #include "ui/message.h"
 #include "ui/twips.h"
+#include "ui/warm_up_widget.h"
 #include "ui/zoom.h"
 #include "ui/zoom_widget.h"
 #include "users/accounts.h"
@@ -85,6 +87,8 @@ MainMenuWindow::MainMenuWindow() {
     Timer1.setEnabled(false);
     Child("StartScreen")->show();
     Child("StartScreen")->raise();
+    // While the learner reads the start screen, the first exercise's fonts and marks get ready.
+    RunWhenIdle(this, ExerciseUi::WarmUpSteps(), 100);
   });
   connect(&Timer2, &Timer::timeout, this, [this] {
     Timer2.setEnabled(false);

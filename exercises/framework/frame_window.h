@@ -45,6 +45,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -76,7 +77,14 @@ QFrame* Box(QWidget* parent, const QString& name, const QColor& colour, QRect ge
 QLabel* Line(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,
              const QColor& colour = Qt::black);
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, QRect geometry);
+// A borderless answer box with a hairline underneath (greyed while disabled).
+QLineEdit* AnswerLine(QWidget* parent, const QString& name, QRect geometry);
+// The thin grey upright rule after a slot's number.
+QFrame* Rule(QWidget* parent, const QString& name, QRect geometry);
 QString Numbered(const char* control, int i);  // "QuestionBox_3": control arrays by index
+// What a first exercise window would otherwise wait for, as steps to run while the program
+// is idle: the frame's fonts with their glyphs, and the marks' pictures.
+std::vector<std::function<void()>> WarmUpSteps();
 }  // namespace ExerciseUi
 
 // A label that reports a click (the marks and the Help link). Given a focus policy it is
