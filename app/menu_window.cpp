@@ -350,8 +350,39 @@ void MainMenuWindow::HideAll() {
   SetMenuEnabled("MenuPractice_3", true);
 }
 
+namespace {
+// How many windows besides the two screens stay built. Building one again takes a few
+// milliseconds; keeping every one would hold them all in memory. The last few cover going
+// back and forth between an exercise, its notes and a game.
+constexpr int kKeptWindows = 3;
+
+bool AlwaysKept(const QString& name) {
+  return name == QLatin1String("HomeScreen") || name == QLatin1String("StartScreen");
+}
+}  // namespace
+
+// Windows not among the kKeptWindows used last are deleted once hidden (later, as one of
+// them may still be running the handler that led here) and built again when asked for.
+void MainMenuWindow::keepRecent(const QString& used) {
+  if (AlwaysKept(used)) return;
+  recent_.removeOne(used);
+  recent_.prepend(used);
+  for (int i = recent_.size() - 1; i >= kKeptWindows; --i) {
+    ChildWindow* w = children_.value(recent_[i], nullptr);
+    if (w && w->isVisible()) continue;
+    children_.remove(recent_[i]);
+    recent_.removeAt(i);
+    if (!w) continue;
+    w->setObjectName(QString());  // a search by name finds only the window built anew
+    w->deleteLater();
+  }
+}
+
 ChildWindow* MainMenuWindow::Child(const QString& name) {
-  if (ChildWindow* w = children_.value(name, nullptr)) return w;
+  if (ChildWindow* w = children_.value(name, nullptr)) {
+    keepRecent(name);
+    return w;
+  }
   ChildWindow* w = nullptr;
   if (name == QLatin1String("HomeScreen") || name == QLatin1String("StartScreen")) {
     w = new PictureScreen(area_, name, name == QLatin1String("StartScreen"));
@@ -365,6 +396,7 @@ ChildWindow* MainMenuWindow::Child(const QString& name) {
   w->hide();
   if (!w->isWindow()) w->move(childPlace_);
   children_[name] = w;
+  keepRecent(name);
   return w;
 }
 
