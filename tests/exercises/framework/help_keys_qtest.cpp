@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "exercise_window_harness.h"
+#include "exercises/exercise_window_harness.h"
 #include "support/test_support.h"
 
 // The Help box from the keyboard: where it opens notes, F1 and Tab reach it and Escape closes
