@@ -90,6 +90,29 @@ void DrawSplashPicture(QPainter& p, QSize size) {
   drawBook(p, QRectF(4, size.height() * 0.25, size.width() - 8, size.height() * 0.5));
 }
 
+namespace {
+// The words of the pictures, drawn and also told to a screen reader.
+const char* const kHomeTitle = "Quorvane";
+const char* const kHomeLine = "English practice: grammar, vocabulary, idioms, reading and writing";
+const char* const kHomeTip =
+    "Choose an exercise from the menu at the top of the window.\n"
+    "Log in under \"User\" to keep your best score for every exercise.";
+const char* const kStartTitle = "Welcome to Quorvane";
+const char* const kStartTip = "Where to begin? Try Vocabulary > Nouns > Nouns from Verbs 1, or a game of Hangman.";
+struct Step {
+  const char* head;
+  const char* text;
+};
+const Step kSteps[] = {
+    {"1  Choose", "Pick a subject from the menu: Grammar, Vocabulary, Idioms, Reading, "
+                  "Use of English, Writing, or Games and Puzzles."},
+    {"2  Practise", "Type or choose your answers. A smiling face means right first time; "
+                    "click the mark beside a question, or press F2, to see the answer."},
+    {"3  Keep your scores", "Open \"User\" and log in, and Quorvane keeps your best score "
+                            "for each exercise in your work record."},
+};
+}  // namespace
+
 void DrawHomePicture(QPainter& p, QSize size) {
   p.setRenderHint(QPainter::TextAntialiasing);
   drawBackdrop(p, size);
@@ -97,15 +120,12 @@ void DrawHomePicture(QPainter& p, QSize size) {
   drawBook(p, QRectF(w * 0.5 - 110, h * 0.12, 220, 140));
   p.setPen(kNavy);
   p.setFont(PictureFont(34, true));
-  p.drawText(QRect(0, int(h * 0.12) + 150, w, 60), Qt::AlignCenter, "Quorvane");
+  p.drawText(QRect(0, int(h * 0.12) + 150, w, 60), Qt::AlignCenter, kHomeTitle);
   p.setFont(PictureFont(13));
-  p.drawText(QRect(0, int(h * 0.12) + 215, w, 30), Qt::AlignCenter,
-             "English practice: grammar, vocabulary, idioms, reading and writing");
+  p.drawText(QRect(0, int(h * 0.12) + 215, w, 30), Qt::AlignCenter, kHomeLine);
   p.setFont(PictureFont(11));
   p.setPen(QColor(0x30, 0x30, 0x30));
-  p.drawText(QRect(w / 6, int(h * 0.12) + 270, w * 2 / 3, 120), Qt::AlignHCenter | Qt::TextWordWrap,
-             "Choose an exercise from the menu at the top of the window.\n"
-             "Log in under \"User\" to keep your best score for every exercise.");
+  p.drawText(QRect(w / 6, int(h * 0.12) + 270, w * 2 / 3, 120), Qt::AlignHCenter | Qt::TextWordWrap, kHomeTip);
   drawBubble(p, QRectF(w * 0.08, h * 0.18, 150, 50), QColor(0xFF, 0xF4, 0xC0), "Hello!", 12);
   drawBubble(p, QRectF(w * 0.74, h * 0.22, 170, 50), QColor(0xE0, 0xFF, 0xD0), "Well done!", 12);
 }
@@ -116,25 +136,13 @@ void DrawStartPicture(QPainter& p, QSize size) {
   const int w = size.width(), h = size.height();
   p.setPen(kNavy);
   p.setFont(PictureFont(30, true));
-  p.drawText(QRect(0, int(h * 0.08), w, 60), Qt::AlignCenter, "Welcome to Quorvane");
+  p.drawText(QRect(0, int(h * 0.08), w, 60), Qt::AlignCenter, kStartTitle);
   drawBook(p, QRectF(w * 0.5 - 80, h * 0.08 + 70, 160, 100));
 
-  struct Step {
-    const char* head;
-    const char* text;
-  };
-  const Step steps[] = {
-      {"1  Choose", "Pick a subject from the menu: Grammar, Vocabulary, Idioms, Reading, "
-                    "Use of English, Writing, or Games and Puzzles."},
-      {"2  Practise", "Type or choose your answers. A smiling face means right first time; "
-                      "click the mark beside a question, or press F2, to see the answer."},
-      {"3  Keep your scores", "Open \"User\" and log in, and Quorvane keeps your best score "
-                              "for each exercise in your work record."},
-  };
   const int boxW = w * 3 / 4, boxH = 84, left = (w - boxW) / 2;
   int y = int(h * 0.08) + 190;
   p.setRenderHint(QPainter::Antialiasing);
-  for (const Step& s : steps) {
+  for (const Step& s : kSteps) {
     QRect box(left, y, boxW, boxH);
     p.setPen(QPen(kNavy, 2));
     p.setBrush(Qt::white);
@@ -149,5 +157,16 @@ void DrawStartPicture(QPainter& p, QSize size) {
   }
   p.setPen(kNavy);
   p.setFont(PictureFont(11, true));
-  p.drawText(QRect(0, y + 6, w, 30), Qt::AlignCenter, "Where to begin? Try Vocabulary > Nouns > Nouns from Verbs 1, or a game of Hangman.");
+  p.drawText(QRect(0, y + 6, w, 30), Qt::AlignCenter, kStartTip);
+}
+
+QString HomePictureWords() {
+  return QStringLiteral("%1. %2. %3").arg(kHomeTitle, kHomeLine, QString(kHomeTip).replace(u'\n', u' '));
+}
+
+QString StartPictureWords() {
+  QStringList words{QLatin1String(kStartTitle)};
+  for (const Step& s : kSteps) words << QString::fromLatin1(s.head).simplified() + QStringLiteral(": ") + s.text;
+  words << QLatin1String(kStartTip);
+  return words.join(QStringLiteral(". "));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QSize>
+#include <QString>
 
 class QPainter;
 
@@ -10,3 +11,7 @@ class QPainter;
 void DrawSplashPicture(QPainter& p, QSize size);  // the small picture in the middle of the splash
 void DrawHomePicture(QPainter& p, QSize size);    // the resting screen
 void DrawStartPicture(QPainter& p, QSize size);   // the welcome shown over it at start
+
+// What the home and welcome pictures say in words, for a screen reader.
+QString HomePictureWords();
+QString StartPictureWords();

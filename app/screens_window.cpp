@@ -17,8 +17,9 @@ PictureScreen::PictureScreen(QWidget* parent, const QString& name, bool start) :
     // Where the keyboard rests when no exercise, game or page is open.
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Quorvane"));
-    setAccessibleDescription(QStringLiteral("Choose an exercise, a page or a game from the menu bar."));
   }
+  // The words are drawn, so they are told to a screen reader here.
+  setAccessibleDescription(start_ ? StartPictureWords() : HomePictureWords());
 }
 
 void PictureScreen::paintEvent(QPaintEvent*) {

@@ -242,6 +242,14 @@ void HangmanWindow::checkTick() {
       break;
   }
   if (letter >= 'A' && letter <= 'Z') Letter(letter)->setEnabled(false);
+  // The focus stays on the gallows, so a listener is told what the letter did.
+  const QString guessed = letter >= 'A' && letter <= 'Z' ? QString(QChar(letter)) : QStringLiteral("That letter");
+  const bool found = result == HangmanGame::Result::Right || result == HangmanGame::Result::Won;
+  QString news = guessed + (found ? QStringLiteral(" is in the word. Word: ") + Game.SpokenWordLine()
+                                  : QStringLiteral(" is not in the word. ") + HangmanFrame->accessibleDescription());
+  if (result == HangmanGame::Result::Won || result == HangmanGame::Result::Lost)
+    news += QStringLiteral(". ") + Label9->text();
+  Say(this, news);
 }
 
 void HangmanWindow::endGameTick() {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QRect>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -53,10 +54,57 @@ void SetLabelText(QLabel* label, const QString& text) {
   if (label->accessibleName().isEmpty()) Told(label, QAccessible::NameChanged);
 }
 
+namespace {
+// What Say shows: no room, no focus, read as a notification.
+class NoticeLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit NoticeLabel(QWidget* parent) : QLabel(parent) {
+    UseAccessibleInterfaces();
+    setObjectName(QStringLiteral("SpokenNotice"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+  }
+};
+}  // namespace
+
+void Say(QWidget* window, const QString& text) {
+  if (!window || text.isEmpty()) return;
+  auto* notice = window->findChild<NoticeLabel*>(QStringLiteral("SpokenNotice"), Qt::FindDirectChildrenOnly);
+  if (!notice) notice = new NoticeLabel(window);
+  // Hidden and shown again, so that the same words twice are heard twice.
+  notice->hide();
+  notice->setAccessibleName(text);
+  notice->show();
+  Told(notice, QAccessible::ObjectShow);
+}
+
+QWidget* SpokenNotice(const QWidget* window) {
+  return window ? window->findChild<NoticeLabel*>(QStringLiteral("SpokenNotice"), Qt::FindDirectChildrenOnly)
+                : nullptr;
+}
+
+QString WithGapsSpoken(const QString& text) {
+  // "3....(....)" is gap 3 still open, "3....(went)" gap 3 filled.
+  static const QRegularExpression kNumberedGap(QStringLiteral("(\\d+)\\.{2,}\\(([^)]*)\\)"));
+  QString out;
+  qsizetype from = 0;
+  for (auto it = kNumberedGap.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    out += text.mid(from, m.capturedStart() - from);
+    const QString inside = m.captured(2).trimmed();
+    const bool open = inside.isEmpty() || inside.count(u'.') == inside.size();
+    out += QStringLiteral("gap ") + m.captured(1) + (open ? QString() : QStringLiteral(": ") + inside);
+    from = m.capturedEnd();
+  }
+  return out + text.mid(from);
+}
+
 QString Speakable(const QString& text) {
   // A gap drawn as "- - - -" or "____" is read as a gap, not as a row of dashes.
   static const QRegularExpression kDrawnGap(QStringLiteral("(?:[-_]\\s*){3,}|(?:-\\s+){2,}"));
-  return QString(text).replace(kDrawnGap, QStringLiteral("... ")).simplified();
+  return WithGapsSpoken(text).replace(kDrawnGap, QStringLiteral("... ")).simplified();
 }
 
 namespace {
@@ -125,6 +173,10 @@ class ReadableTextAccessible : public QAccessibleWidget, public QAccessibleTextI
   }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return content_();
+    // Orca reads a focused label's name, not its text or description: a text that takes
+    // the focus says its words after its name.
+    if (t == QAccessible::Name && widget()->focusPolicy() != Qt::NoFocus)
+      return QAccessibleWidget::text(t) + QStringLiteral(": ") + content_();
     return QAccessibleWidget::text(t);
   }
   QAccessible::State state() const override {
@@ -323,13 +375,26 @@ QAccessibleInterface* LineCellAccessible::table() const { return table_; }
 QAccessibleInterface* Interfaces(const QString& className, QObject* object) {
   if (className == QLatin1String("ReadableLabel")) {
     auto* label = static_cast<QLabel*>(object);
-    return new ReadableTextAccessible(label, [label] { return label->text(); });
+    return new ReadableTextAccessible(label, [label] { return WithGapsSpoken(label->text()); });
+  }
+  if (className == QLatin1String("QScrollArea") && object->property("readsItsText").toBool()) {
+    auto* area = static_cast<QScrollArea*>(object);
+    return new ReadableTextAccessible(area, [area] {
+      const auto* label = qobject_cast<const QLabel*>(area->widget());
+      return label ? WithGapsSpoken(label->text()) : QString();
+    });
+  }
+  if (className == QLatin1String("QFrame") && object->property("readsItsText").toBool()) {
+    auto* frame = static_cast<QWidget*>(object);
+    return new ReadableTextAccessible(frame, [frame] { return ShownText(frame); });
   }
   if (className == QLatin1String("LineBox")) {
     auto* box = static_cast<LineBox*>(object);
     return new ReadableTextAccessible(box, [box] { return box->rows().join(u'\n'); });
   }
   if (className == QLatin1String("LineTable")) return new LineTableAccessible(static_cast<LineTable*>(object));
+  if (className == QLatin1String("NoticeLabel"))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
   if (className == QLatin1String("ChildWindow"))
     return new ChildWindowAccessible(static_cast<ChildWindow*>(object));
   return nullptr;
@@ -347,3 +412,5 @@ void UseAccessibleInterfaces() {
 ReadableLabel::ReadableLabel(QWidget* parent) : QLabel(parent) {
   UseAccessibleInterfaces();
 }
+
+#include "accessible_widget.moc"

@@ -9,7 +9,7 @@
 class QWidget;
 
 // Tells a screen reader that `control` changed: ValueChanged, or Alert (a box that appears
-// with news).
+// with news; Orca hears of it only through what else changes, see Say).
 void Announce(QObject* control, QAccessible::Event event);
 
 // Set a control's accessible name or description, or a label's text (which a label without
@@ -19,10 +19,21 @@ void Rename(QWidget* control, const QString& name);
 void Describe(QWidget* control, const QString& description);
 void SetLabelText(QLabel* label, const QString& text);
 
+// Speaks `text` through a screen reader at once, wherever the focus is: a notice under
+// `window` appears again with the text. Orca reads a notification as it appears; news of a
+// changed name or description reaches it from Qt 6.4 in a form it cannot read, and Qt 6.4
+// drops announcement events. The notice takes no room and never the focus.
+void Say(QWidget* window, const QString& text);
+// The notice under `window` (null before the first Say): its accessible name is what was said.
+QWidget* SpokenNotice(const QWidget* window);
+
 // Tests watch what a screen reader is told (without a reader, Qt tells nobody).
 using AnnouncementWatcher = std::function<void(QObject* control, QAccessible::Event event)>;
 void WatchAnnouncements(AnnouncementWatcher watcher);
 
+// A text as a listener should hear it: a numbered gap "3....(....)" reads "gap 3" (filled:
+// "gap 3: word"), a gap drawn with dashes or underscores "...". WithGapsSpoken keeps the lines.
+QString WithGapsSpoken(const QString& text);
 // A text as a listener should hear it: a gap drawn with dashes or underscores reads "...".
 QString Speakable(const QString& text);
 
@@ -37,6 +48,10 @@ class ReadableLabel : public QLabel {
  public:
   explicit ReadableLabel(QWidget* parent = nullptr);
 };
+
+// A scroll area with the property "readsItsText" set before it is shown reads as the text
+// of its label, a plain frame as the text of its shown labels (ShownText), so that the text
+// itself is what takes the focus.
 
 // Installs the interfaces of this program's own widgets (readable text, windows named after
 // their title); every widget that needs them calls it, the first call counts.

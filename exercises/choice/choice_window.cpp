@@ -194,16 +194,7 @@ class ChoiceWindow : public ExerciseWindow {
   // As radio buttons do: the next shown choice of the slot, round from the last to the
   // first, is selected and takes the focus.
   void MoveChoice(int slot, QRadioButton* from, int step) {
-    std::vector<QRadioButton*> shown;
-    for (QRadioButton* option : Option[slot])
-      if (option && option->isVisibleTo(Picture2[slot]) && option->isEnabled()) shown.push_back(option);
-    const auto at = std::find(shown.begin(), shown.end(), from);
-    if (shown.empty() || at == shown.end()) return;
-    const int n = static_cast<int>(shown.size());
-    QRadioButton* next = shown[(static_cast<int>(at - shown.begin()) + step + n) % n];
-    next->setChecked(true);
-    next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-    Choose(slot, false);
+    if (StepOption({Option[slot].begin(), Option[slot].end()}, from, step)) Choose(slot, false);
   }
 
   void Complete(int slot, bool revealed) {

@@ -120,6 +120,15 @@ class MatchReorderWindow : public ExerciseWindow {
  protected:
   bool ShowsHelpBox() const override { return Type == 12; }
 
+  // A picked answer is aimed at the question of the row it stands in now.
+  int RevealKeySlot(const QWidget* focus) const override {
+    if (SelectedTile >= 0 && focus == WordBox[SelectedTile]) {
+      const int row = Board.Place(SelectedTile);
+      if (row >= 0 && row < Run.PageCount && !Run.IsFinished(row)) return row;
+    }
+    return ExerciseWindow::RevealKeySlot(focus);
+  }
+
   DrawOrder Order() const override {
     return ReorderInFileOrder(RunTitle()) ? DrawOrder::FileOrder : DrawOrder::Random;
   }

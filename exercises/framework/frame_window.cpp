@@ -1,6 +1,7 @@
 #include "exercises/framework/frame_window.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFrame>
 #include <QHash>
@@ -17,6 +18,8 @@
 #include "exercises/framework/answer_check.h"
 #include "exercises/framework/exercise_run.h"
 #include "exercises/framework/half_pages_widget.h"
+#include "exercises/framework/slot_core.h"
+#include "exercises/framework/tile_widget.h"
 #include "ui/accessible_widget.h"
 #include "ui/frame_widget.h"
 #include "ui/result_panel_widget.h"
@@ -107,6 +110,19 @@ QFrame* Rule(QWidget* parent, const QString& name, QRect geometry) {
 QString Numbered(const char* control, int i) {
   return QStringLiteral("%1_%2").arg(QLatin1String(control)).arg(i);
 }
+
+QRadioButton* StepOption(const std::vector<QRadioButton*>& options, QRadioButton* from, int step) {
+  std::vector<QRadioButton*> shown;
+  for (QRadioButton* option : options)
+    if (option && option->isVisible() && option->isEnabled()) shown.push_back(option);
+  const auto at = std::find(shown.begin(), shown.end(), from);
+  if (at == shown.end()) return nullptr;
+  const int n = static_cast<int>(shown.size());
+  QRadioButton* next = shown[(static_cast<int>(at - shown.begin()) + step + n) % n];
+  next->setChecked(true);
+  next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+  return next;
+}
 }  // namespace ExerciseUi
 
 using namespace ExerciseUi;
@@ -166,7 +182,21 @@ std::vector<std::function<void()>> ExerciseUi::WarmUpSteps() {
   return steps;
 }
 
+namespace {
+// A label reads as "label" while it shows text and as "image" once it shows a picture; a
+// mark, whether its picture has loaded or not, is always the picture of a result.
+QAccessibleInterface* MarkInterface(const QString& className, QObject* object) {
+  if (className != QLatin1String("ClickLabel") || !object->property("mark").toBool()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
+}  // namespace
+
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
+  static const bool kInstalled = [] {
+    QAccessible::installFactory(&MarkInterface);
+    return true;
+  }();
+  Q_UNUSED(kInstalled);
   setCursor(Qt::PointingHandCursor);
 }
 
@@ -231,6 +261,10 @@ ExerciseFrame::ExerciseFrame(QWidget* parent, int slotCount, SlotCore* core)
   marks_.assign(n, QString());
 
   connect(&TimerStart, &Timer::timeout, this, [this] { OnTimerStart(); });
+  connect(&TimerNews, &Timer::timeout, this, [this] {
+    TimerNews.setEnabled(false);
+    TellNews();
+  });
 }
 
 void ExerciseFrame::BeginRun() {
@@ -262,6 +296,7 @@ void ExerciseFrame::SetItemText(int item, int column, const QString& text) {
 
 ClickLabel* ExerciseFrame::AddMark(int slot, QWidget* parent, QRect twips) {
   auto* mark = new ClickLabel(parent);
+  mark->setProperty("mark", true);
   mark->setObjectName(Numbered("IconBox", slot));
   mark->setAlignment(Qt::AlignCenter);
   mark->setGeometry(TwipRect(twips.x(), twips.y(), twips.width(), twips.height()));
@@ -407,8 +442,11 @@ bool ExerciseFrame::eventFilter(QObject* watched, QEvent* event) {
 // F1 and F2 are free in every answer box and button, and typing never makes them.
 void ExerciseFrame::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
-    const int slot = SlotOf(QApplication::focusWidget());
-    if (slot >= 0) RevealAnswer(slot);
+    const int slot = RevealKeySlot(QApplication::focusWidget());
+    if (slot < 0) return;
+    // A tile picked by key is put back first: the reveal may move tiles.
+    if (TileTray* tray = findChild<TileTray*>(); tray && tray->PickedTile() >= 0) tray->Cancel();
+    RevealAnswer(slot);
     return;
   }
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
@@ -416,6 +454,17 @@ void ExerciseFrame::keyPressEvent(QKeyEvent* event) {
     return;
   }
   ChildWindow::keyPressEvent(event);
+}
+
+int ExerciseFrame::RevealKeySlot(const QWidget* focus) const {
+  const int slot = SlotOf(focus);
+  if (slot >= 0 || !qobject_cast<const TileWidget*>(focus)) return slot;
+  // A tile picked by key is aimed at the target chosen for it; any other, at the first open question.
+  if (const TileTray* tray = findChild<TileTray*>(); tray && tray->PickedTile() >= 0) {
+    const int target = tray->ChosenTarget();
+    if (target >= 0 && target < Slots().PageCount && !Slots().IsFinished(target)) return target;
+  }
+  return Slots().NextOpenSlot(0);
 }
 
 int ExerciseFrame::SlotOf(const QWidget* control) const {
@@ -491,8 +540,8 @@ bool ExerciseFrame::CountMark(int slot, bool right) {
   SetMark(slot, MarkPicture(core.SlotState[slot]));
   OnMarked(slot, right);
   if (core.IsFinished(slot)) LockSlot(slot);
-  NameSlotsInPlay();
-  WriteScoreLine();
+  const bool first = core.SlotState[slot] == SlotRight;
+  Counted(slot, !right ? QStringLiteral("wrong") : first ? QStringLiteral("right first time") : QStringLiteral("right"));
   return true;
 }
 
@@ -505,9 +554,46 @@ void ExerciseFrame::RevealAnswer(int slot) {
   SetMark(slot, MarkPicture(SlotDone));
   ShowAnswer(slot);
   LockSlot(slot);
-  NameSlotsInPlay();
-  WriteScoreLine();
+  QStringList shown;
+  for (const auto& [boxSlot, box] : wired_)
+    if (boxSlot == slot && !box->text().trimmed().isEmpty()) shown << box->text().trimmed();
+  if (QWidget* area = SlotArea(slot); shown.isEmpty() && area && area != this)
+    for (const QRadioButton* option : area->findChildren<QRadioButton*>())
+      if (option->isChecked()) shown << QString(option->text()).remove(u'&');
+  const QString answer = shown.isEmpty() ? SlotPrompt(slot) : shown.join(QStringLiteral(", "));
+  Counted(slot, answer.isEmpty() ? QStringLiteral("answer shown") : QStringLiteral("the answer: ") + answer);
   AfterMark(slot);
+}
+
+void ExerciseFrame::Counted(int slot, const QString& verdict) {
+  NameSlotsInPlay();
+  const QString score = Label5->text();
+  WriteScoreLine();
+  if (news_.empty()) focusBeforeNews_ = QApplication::focusWidget();
+  news_.push_back(SlotLabel(slot) + QStringLiteral(", ") + verdict);
+  if (Label5->text() != score && !Label5->text().isEmpty()) scoreNews_ = QStringLiteral("Score ") + Label5->text();
+  // Told once the marking cycle is over: a page marked at once is heard as one message,
+  // and it comes after the focus has moved on, which would otherwise cut it short.
+  TimerNews.setEnabled(true);
+}
+
+void ExerciseFrame::TellNews() {
+  QStringList parts;
+  for (const QString& n : news_) parts << n;
+  if (!scoreNews_.isEmpty()) parts << scoreNews_;
+  // Where the focus went, as the listener would have heard it had the news not followed.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && focus != focusBeforeNews_ && isAncestorOf(focus)) {
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(focus)) {
+      const QString name = iface->text(QAccessible::Name), about = iface->text(QAccessible::Description);
+      if (!name.isEmpty()) parts << QStringLiteral("Now at ") + name;
+      if (!about.isEmpty()) parts << about;
+    }
+  }
+  news_.clear();
+  scoreNews_.clear();
+  focusBeforeNews_ = nullptr;
+  if (isVisible()) Say(this, parts.join(QStringLiteral(". ")));
 }
 
 void ExerciseFrame::WriteScoreLine() {

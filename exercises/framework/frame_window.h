@@ -38,12 +38,16 @@
 //                                                            the same slot after a wrong try, the
 //                                                            next open one (or half-page) otherwise
 //   FocusSlot        the focus goes to a slot                its answer box, when enabled
+//   RevealKeySlot    the reveal key (F2) is pressed          the focused control's slot; on a tile, the
+//                                                            target a picked tile aims at, else the
+//                                                            first open slot
 //   SlotPrompt, SlotLabel, BoxName   naming a slot           see below
 //   OpensNotes, PrepareNotes, ShowsThirdNotesColumn          the Help link: kinds 1 and 2
 
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -59,6 +63,7 @@ class HalfPages;
 class QFrame;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 struct SlotCore;
 
@@ -85,6 +90,9 @@ QString Numbered(const char* control, int i);  // "QuestionBox_3": control array
 // What a first exercise window would otherwise wait for, as steps to run while the program
 // is idle: the frame's fonts with their glyphs, and the marks' pictures.
 std::vector<std::function<void()>> WarmUpSteps();
+// An arrow key on one of a question's options: the next enabled one on show (step +1) or
+// the one before (-1), round the end, is selected and takes the focus; null if none.
+QRadioButton* StepOption(const std::vector<QRadioButton*>& options, QRadioButton* from, int step);
 }  // namespace ExerciseUi
 
 // A label that reports a click (the marks and the Help link). Given a focus policy it is
@@ -129,6 +137,7 @@ class ExerciseFrame : public ChildWindow {
   static constexpr int kPanelWidth = 3615, kPanelHeight = 2295;
 
   Timer TimerStart{20};
+  Timer TimerNews{0};  // tells a listener what the last check, drop or reveal did
 
   QFrame* TitleBox;
   QLabel* Label3;  // heading
@@ -172,6 +181,8 @@ class ExerciseFrame : public ChildWindow {
   // The slot a control belongs to: that of the one mark shown in the smallest box around
   // it (its strip or frame); -1 for a control of no single slot.
   int SlotOf(const QWidget* control) const;
+  // The slot the reveal key shows with the focus on `focus` (see the hook table).
+  virtual int RevealKeySlot(const QWidget* focus) const;
   // Tab reaches each mark right after its slot's last control ("OK", else its last answer
   // box); run once the slots are set up, as an engine may have reordered them.
   void PlaceMarksInTabOrder();
@@ -242,8 +253,16 @@ class ExerciseFrame : public ChildWindow {
   virtual bool ShowsThirdNotesColumn() const { return false; }
 
  private:
+  // Every check, drop and reveal ends here: the slots renamed, the score line rewritten and
+  // the verdict (with a revealed answer and a new score) queued for a listener.
+  void Counted(int slot, const QString& verdict);
+  void TellNews();
+
   SlotCore* core_;
   bool ready_ = false;
+  std::vector<QString> news_;
+  QString scoreNews_;
+  QPointer<QWidget> focusBeforeNews_;
   QString runTitle_;
   std::vector<QString> marks_;
   std::vector<QFrame*> panels_;

@@ -1,9 +1,11 @@
 #include "exercises/framework/tile_widget.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "ui/accessible_widget.h"
 #include "ui/look_widget.h"
 
 namespace {
@@ -20,9 +22,40 @@ QFrame* Overlay(QWidget* window, const QString& name, const QString& style) {
 }
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// A tile is pressed with Space as a button is, and stays down while it is picked.
+class TileAccessible : public QAccessibleWidget {
+ public:
+  explicit TileAccessible(TileWidget* tile) : QAccessibleWidget(tile, QAccessible::Button) {}
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = static_cast<const TileWidget*>(widget())->Selected();
+    return s;
+  }
+};
+
+QAccessibleInterface* TileInterface(const QString& className, QObject* object) {
+  return className == QLatin1String("TileWidget") ? new TileAccessible(static_cast<TileWidget*>(object)) : nullptr;
+}
+
+const QString& TileKeys(bool keyChoosesTarget) {
+  static const QString choosing = QStringLiteral(
+      "Space picks the word up; then the arrow keys choose where it goes, Space puts it there and Escape "
+      "puts it back. F2 shows an answer.");
+  static const QString moving = QStringLiteral(
+      "Space picks the answer up; then Up and Down move it and Escape puts it down. Ctrl+Enter marks the page, "
+      "F2 shows an answer.");
+  return keyChoosesTarget ? choosing : moving;
+}
 }  // namespace
 
 TileWidget::TileWidget(QWidget* parent, int index, QRect geometry) : QFrame(parent), Index(index) {
+  static const bool kInstalled = [] {
+    QAccessible::installFactory(&TileInterface);
+    return true;
+  }();
+  Q_UNUSED(kInstalled);
   setObjectName(QStringLiteral("WordBox_%1").arg(index));
   setGeometry(geometry);
   setFocusPolicy(Qt::StrongFocus);
@@ -107,7 +140,14 @@ TileTray::TileTray(QWidget* window)
 
 void TileTray::AddTile(TileWidget* tile) {
   tile->tray_ = this;
+  // Said once here, so that a tooltip holding the word is not read as its description too.
+  tile->setAccessibleDescription(TileKeys(keyChoosesTarget_));
   tiles_.push_back(tile);
+}
+
+void TileTray::SetKeyChoosesTarget(bool on) {
+  keyChoosesTarget_ = on;
+  for (TileWidget* t : tiles_) t->setAccessibleDescription(TileKeys(on));
 }
 
 void TileTray::AddTarget(int id, QWidget* area, std::function<QString()> name) {
@@ -212,6 +252,7 @@ void TileTray::ShowChosen() {
     targetMark_->setAccessibleName(tr("Drop here: %1").arg(name));
     TileWidget* tile = tiles_[picked_];
     tile->setAccessibleName(tr("%1, to %2").arg(tile->Word(), name));
+    Say(window_, tile->accessibleName());  // the focus stays on the tile, so its new name is not heard
     return;
   }
 }

@@ -59,7 +59,7 @@ class TileTray : public QObject {
   void AddTarget(int id, QWidget* area, std::function<QString()> name);
   // Which targets a tile picked by key may choose; all visible targets when not set.
   std::function<bool(int tile, int target)> Offers;
-  void SetKeyChoosesTarget(bool on) { keyChoosesTarget_ = on; }
+  void SetKeyChoosesTarget(bool on);
 
   // The target whose area is topmost at a global point; -1 for none.
   int TargetAt(QPoint globalPos) const;

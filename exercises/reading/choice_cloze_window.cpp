@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <algorithm>
 #include <string>
@@ -64,6 +65,8 @@ class Exercise21 : public TextExerciseWindow {
           option->setGeometry(TwipRect(kOptionLeft + k * kOptionWidth, 15, kOptionWidth - 90, 375));
           option->setFont(Verdana(9.75));
           connect(option, &QRadioButton::clicked, this, [this, i] { OptionChosen(i); });
+          option->setProperty("slot", i);
+          option->installEventFilter(this);
           Option[i][k] = option;
         }
       });
@@ -170,6 +173,30 @@ class Exercise21 : public TextExerciseWindow {
     for (int i = kClozeStripsPerBoard; i < QuestionsShown(); ++i)
       if (!Run.IsFinished(i)) return true;
     return false;
+  }
+
+  // The arrow keys select the next word of the gap, as "True" and "False" are selected in
+  // their strips, and leave the focus on it; Enter then checks it.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* option = qobject_cast<QRadioButton*>(watched);
+    if (option && event->type() == QEvent::KeyPress && option->property("slot").isValid()) {
+      const int slot = option->property("slot").toInt();
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      const int step = key == Qt::Key_Up || key == Qt::Key_Left ? -1 : key == Qt::Key_Down || key == Qt::Key_Right ? +1 : 0;
+      if (step != 0) {
+        if (StepOption({Option[slot].begin(), Option[slot].end()}, option, step) && PageReady() &&
+            !Run.IsFinished(slot)) {
+          Run.CurrentSlot = static_cast<std::int16_t>(slot);
+          ComOK[slot]->setEnabled(true);
+        }
+        return true;
+      }
+      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && option->isChecked()) {
+        CheckSlot(slot);
+        return true;
+      }
+    }
+    return TextExerciseWindow::eventFilter(watched, event);
   }
 
   void OptionChosen(int slot) {

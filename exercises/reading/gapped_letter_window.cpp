@@ -10,6 +10,7 @@
 #include "exercises/framework/text_window.h"
 #include "exercises/framework/tile_widget.h"
 #include "exercises/reading/gapped_letter.h"
+#include "ui/accessible_widget.h"
 #include "ui/look_widget.h"
 #include "ui/twips.h"
 
@@ -44,6 +45,11 @@ class Exercise15 : public TextExerciseWindow {
   explicit Exercise15(QWidget* parent) : TextExerciseWindow(parent, 15, kLetterLines) {
     QuestionBox =
         Box(Background, "QuestionBox_0", Qt::white, TwipRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight));
+    // The letter is read as one text and reached with Tab, as the other reading texts are.
+    UseAccessibleInterfaces();
+    QuestionBox->setProperty("readsItsText", true);
+    QuestionBox->setFocusPolicy(Qt::StrongFocus);
+    QuestionBox->setAccessibleName(QStringLiteral("Letter"));
     Tray = new TileTray(this);
     for (int k = 0; k < kLetterLines; ++k) {
       QFrame* strip = Box(QuestionBox, Numbered("TextLine", k), Qt::white,

@@ -93,7 +93,13 @@ class ReadingQuestionsWindow : public TextExerciseWindow {
     return Count;
   }
 
-  void AfterSetUp() override { TextPanel->LabelText->setFocus(); }
+  // The page starts with the focus on the grey background, no caret in the text; Tab
+  // reaches the text and the answers from there.
+  void AfterSetUp() override {
+    Background->setAccessibleName(QStringLiteral("Reading questions"));
+    Background->setAccessibleDescription(QStringLiteral("Tab reaches the text, the answers and the buttons."));
+    Background->setFocus();
+  }
 
   void ShowAnswer(int slot) override {
     Chosen[slot] = 0;

@@ -91,7 +91,19 @@ class SentencePlacingWindow : public TextExerciseWindow {
       previous = ComOK[slot];
     }
     TopSlot = count > 0 ? byPlace[0] : 0;
+    ByPlace = byPlace;
     return count;
+  }
+
+  // After a right answer the cursor goes to the next open strip down the screen (then from
+  // the top), not to the next sentence number, which may stand anywhere.
+  void AfterMark(int slot) override {
+    if (AllFinished() || !Run.IsFinished(slot)) return TextExerciseWindow::AfterMark(slot);
+    const auto at = std::find(ByPlace.begin(), ByPlace.end(), slot);
+    const int n = static_cast<int>(ByPlace.size());
+    const int from = at == ByPlace.end() ? 0 : static_cast<int>(at - ByPlace.begin());
+    for (int step = 1; step <= n; ++step)
+      if (const int next = ByPlace[(from + step) % n]; !Run.IsFinished(next)) return FocusSlot(next);
   }
 
   void AfterSetUp() override { FocusSlot(TopSlot); }
@@ -123,6 +135,7 @@ class SentencePlacingWindow : public TextExerciseWindow {
   PlaceValidator* Validator;
   bool Letters = false;
   int TopSlot = 0;
+  std::vector<int> ByPlace;  // the slots down the screen
 };
 }  // namespace
 

@@ -9,6 +9,8 @@
 
 TextLabelPanel::TextLabelPanel(QWidget* parent, const QRect& place, int inset)
     : QScrollArea(parent), inset_(Px(inset)) {
+  UseAccessibleInterfaces();
+  setProperty("readsItsText", true);
   setObjectName(QStringLiteral("Picture1"));
   setGeometry(TwipRect(place.x(), place.y(), place.width(), place.height()));
   setFrameShape(QFrame::NoFrame);
@@ -28,7 +30,10 @@ TextLabelPanel::TextLabelPanel(QWidget* parent, const QRect& place, int inset)
   TextLabel->setAccessibleName(tr("Reading text"));
   FillBackground(TextLabel, Qt::white);
   setWidget(TextLabel);
-  setFocusPolicy(Qt::NoFocus);
+  // Tab reaches the text, long or short, so that a listener can read it; the arrow and page
+  // keys scroll a long one.
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(tr("Reading text"));
   FitLabel();
 }
 
@@ -58,5 +63,4 @@ void TextLabelPanel::FitLabel() {
     height = TextLabel->heightForWidth(width);
   }
   TextLabel->resize(width, std::max(height, this->height()));
-  setFocusPolicy(Scrolls() ? Qt::StrongFocus : Qt::NoFocus);
 }

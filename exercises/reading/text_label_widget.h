@@ -5,8 +5,8 @@
 class QLabel;
 
 // The reading text of the cloze windows: a plain label, Verdana 9.75 pt, on a white panel.
-// A text taller than its place scrolls instead of being cut off; only then does the panel
-// take the keyboard focus, so that the arrow and page keys can move through it.
+// A text taller than its place scrolls instead of being cut off. The panel takes the keyboard
+// focus and reads as the text (gaps as "gap 3").
 class TextLabelPanel : public QScrollArea {
   Q_OBJECT
  public:

@@ -63,7 +63,7 @@ class Exercise16 : public ExerciseWindow {
 
   bool CheckAnswer(int slot) override { return MissingWordRight(Item(slot, 3), Text1[slot]->text()); }
 
-  void OnMarked(int slot, bool right) override {
+  void OnMarked(int slot, bool /*right*/) override {
     if (Run.IsFinished(slot)) ShowStoredAnswer(slot);
   }
 

@@ -56,7 +56,7 @@ class Exercise11 : public ExerciseWindow {
     return WordCompletionRight(RunTitle(), Item(slot, 2), Text1[slot]->text());
   }
 
-  void OnMarked(int slot, bool right) override {
+  void OnMarked(int slot, bool /*right*/) override {
     if (Run.IsFinished(slot)) Label2[slot]->setEnabled(false);
   }
 

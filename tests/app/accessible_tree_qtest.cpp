@@ -31,12 +31,28 @@ namespace {
 struct Heard {
   QObject* object;
   QAccessible::Event type;
+  QString said;  // what Orca reads out for it, if anything
 };
 std::vector<Heard> heard;
 bool WasAnnounced(QObject* object, QAccessible::Event type) {
   for (const Heard& h : heard)
     if (h.object == object && h.type == type) return true;
   return false;
+}
+
+// What Orca reads out although the focus is elsewhere: a notification as it appears. (It
+// cannot read the name and description changes Qt 6.4 sends.)
+QString Said(QObject* object, QAccessible::Event type) {
+  if (type != QAccessible::ObjectShow) return QString();
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+  return iface && iface->role() == QAccessible::Notification ? iface->text(QAccessible::Name) : QString();
+}
+
+QString Spoken() {
+  QStringList said;
+  for (const Heard& h : heard)
+    if (!h.said.isEmpty()) said << h.said;
+  return said.join(" | ");
 }
 
 QString Who(QAccessibleInterface* iface) {
@@ -133,7 +149,7 @@ class AccessibleTreeTest : public QObject, ExerciseWindowHarness {
  private slots:
   void initTestCase() {
     QVERIFY(StartOnBundledCourse(dir, 5));
-    WatchAnnouncements([](QObject* o, QAccessible::Event e) { heard.push_back({o, e}); });
+    WatchAnnouncements([](QObject* o, QAccessible::Event e) { heard.push_back({o, e, Said(o, e)}); });
   }
   void cleanupTestCase() {
     WatchAnnouncements(nullptr);
@@ -211,6 +227,33 @@ class AccessibleTreeTest : public QObject, ExerciseWindowHarness {
     open(titles.at(22));
     const QString gap = box(0)->accessibleName();
     QVERIFY2(gap.startsWith("Gap 1: ") && gap.contains(" ... "), qPrintable(gap));
+    HideAllWindows();
+  }
+
+  // Each check, reveal and new score is read out while the focus stays in the answer box
+  // (or moves on), as one message after the focus has settled.
+  void verdictsAreSpoken() {
+    form = "Exercise1";
+    open(TitlesByType().at(1));
+    struct Case {
+      const char* what;
+      std::function<void()> act;
+      QString said;
+    };
+    const Case cases[] = {
+        {"a wrong answer", [&] { type(0, "zzzz"); enter(0); }, "question 1, wrong"},
+        {"the same wrong answer again", [&] { enter(0); }, "question 1, wrong"},
+        {"a right answer and the new score", [&] { type(2, column(2, 2)); enter(2); },
+         "question 3, right first time. Score 1 / 20. Now at Answer 4"},
+        {"a reveal", [&] { clickMark(1); }, "question 2, the answer: " + column(1, 2)},
+    };
+    for (const Case& c : cases) {
+      heard.clear();
+      c.act();
+      QVERIFY2(Spoken().isEmpty(), qPrintable(QString(c.what) + ": told before the focus settled"));
+      RunTimersUntilIdle();
+      QVERIFY2(Spoken().startsWith(c.said), qPrintable(QString(c.what) + ": heard \"" + Spoken() + "\""));
+    }
     HideAllWindows();
   }
 
@@ -327,6 +370,9 @@ class AccessibleTreeTest : public QObject, ExerciseWindowHarness {
     QVERIFY2(line->text(QAccessible::Name).contains(QString(QChar(right))),
              qPrintable(line->text(QAccessible::Name)));
     QVERIFY(WasAnnounced(hangman->Label1, QAccessible::NameChanged));
+    QVERIFY2(Spoken().startsWith(QString(QChar(wrong)) + " is not in the word. 7 wrong guesses left | " +
+                                 QChar(right) + " is in the word. Word: "),
+             qPrintable(Spoken()));
     HideAllWindows();
   }
 };

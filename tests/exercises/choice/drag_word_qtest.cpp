@@ -172,6 +172,35 @@ class DragWordWindowTest : public QObject, ExerciseWindowHarness {
     QVERIFY(!window()->isVisible());
   }
 
+  // F2 on a tile: a picked tile shows the answer of the question it is aimed at and goes
+  // back; any other tile, that of the first open question.
+  void revealKeyOnATile() {
+    form = "Exercise6";
+    open("Question Words");
+    auto* tray = window()->findChild<TileTray*>();
+    const QString done = MarkPicture(SlotDone);
+    struct Case {
+      const char* what;
+      int aimAt;  // -1: not picked
+      int shown;
+    };
+    const Case cases[] = {{"not picked", -1, 0}, {"picked, aimed at question 3", 2, 2}, {"not picked again", -1, 1}};
+    for (const Case& c : cases) {
+      tile(9)->setFocus();
+      if (c.aimAt >= 0) {
+        QTest::keyClick(tile(9), Qt::Key_Space);
+        for (int n = 0; n < 20 && tray->ChosenTarget() != c.aimAt; ++n) QTest::keyClick(tile(9), Qt::Key_Down);
+        QCOMPARE(tray->ChosenTarget(), c.aimAt);
+      }
+      QVERIFY2(mark(c.shown) != done, c.what);
+      QTest::keyClick(tile(9), Qt::Key_F2);
+      QVERIFY2(mark(c.shown) == done, c.what);
+      QCOMPARE(tray->PickedTile(), -1);
+    }
+    QCOMPARE(int(window()->Run.FinishedOnPage), 3);
+    HideAllWindows();
+  }
+
   // Type 6 at random: the tile begins after the question text; a finished question reads on into it.
   void similesByMouse() {
     form = "Exercise6";

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -49,6 +50,30 @@ class ChoiceClozeTest : public QObject, ClozeWindowHarness {
       QVERIFY(!ok(i)->isEnabled());
     }
     QVERIFY(!control<QWidget>("QuestionBox_14")->isVisibleTo(window()));  // only 14 gaps
+  }
+
+  // The arrow keys select a gap's words in turn, round the ends, and keep the focus on them;
+  // Enter then checks the selected word.
+  void arrowKeysSelectAndEnterChecks() {
+    open("Alligators");
+    option(0, 1)->setFocus();
+    const struct {
+      Qt::Key key;
+      int selected;
+    } steps[] = {{Qt::Key_Right, 2}, {Qt::Key_Down, 3}, {Qt::Key_Left, 2}, {Qt::Key_Up, 1}, {Qt::Key_Up, 4}};
+    for (const auto& step : steps) {
+      QTest::keyClick(QApplication::focusWidget(), step.key);
+      QVERIFY(option(0, step.selected)->isChecked());
+      QVERIFY(option(0, step.selected)->hasFocus());
+      QVERIFY(ok(0)->isEnabled());
+    }
+    QRadioButton* right = choice(0, true);
+    right->setFocus();
+    QTest::keyClick(right, Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QVERIFY(right->isChecked());
+    QTest::keyClick(right, Qt::Key_Return);
+    QCOMPARE(mark(0), MarkPicture(SlotRight));
   }
 
   void choicesInTwoStripsAreKeptApartAndEachOkJudgesItsOwn() {
