@@ -14,12 +14,14 @@
 #include "content/fields.h"
 #include "content/text_form.h"
 #include "content/program_state.h"
+#include "exercises/framework/frame_window.h"
 #include "ui/child_window_widget.h"
 #include "ui/frame_widget.h"
 #include "ui/house_style.h"
 #include "ui/look_widget.h"
 #include "ui/message.h"
 #include "ui/twips.h"
+#include "ui/warm_up_widget.h"
 #include "ui/zoom.h"
 #include "ui/zoom_widget.h"
 #include "users/accounts.h"
@@ -85,6 +87,8 @@ MainMenuWindow::MainMenuWindow() {
     Timer1.setEnabled(false);
     Child("StartScreen")->show();
     Child("StartScreen")->raise();
+    // While the learner reads the start screen, the first exercise's fonts and marks get ready.
+    RunWhenIdle(this, ExerciseUi::WarmUpSteps(), 100);
   });
   connect(&Timer2, &Timer::timeout, this, [this] {
     Timer2.setEnabled(false);
@@ -346,8 +350,39 @@ void MainMenuWindow::HideAll() {
   SetMenuEnabled("MenuPractice_3", true);
 }
 
+namespace {
+// How many windows besides the two screens stay built. Building one again takes a few
+// milliseconds; keeping every one would hold them all in memory. The last few cover going
+// back and forth between an exercise, its notes and a game.
+constexpr int kKeptWindows = 3;
+
+bool AlwaysKept(const QString& name) {
+  return name == QLatin1String("HomeScreen") || name == QLatin1String("StartScreen");
+}
+}  // namespace
+
+// Windows not among the kKeptWindows used last are deleted once hidden (later, as one of
+// them may still be running the handler that led here) and built again when asked for.
+void MainMenuWindow::keepRecent(const QString& used) {
+  if (AlwaysKept(used)) return;
+  recent_.removeOne(used);
+  recent_.prepend(used);
+  for (int i = recent_.size() - 1; i >= kKeptWindows; --i) {
+    ChildWindow* w = children_.value(recent_[i], nullptr);
+    if (w && w->isVisible()) continue;
+    children_.remove(recent_[i]);
+    recent_.removeAt(i);
+    if (!w) continue;
+    w->setObjectName(QString());  // a search by name finds only the window built anew
+    w->deleteLater();
+  }
+}
+
 ChildWindow* MainMenuWindow::Child(const QString& name) {
-  if (ChildWindow* w = children_.value(name, nullptr)) return w;
+  if (ChildWindow* w = children_.value(name, nullptr)) {
+    keepRecent(name);
+    return w;
+  }
   ChildWindow* w = nullptr;
   if (name == QLatin1String("HomeScreen") || name == QLatin1String("StartScreen")) {
     w = new PictureScreen(area_, name, name == QLatin1String("StartScreen"));
@@ -361,6 +396,7 @@ ChildWindow* MainMenuWindow::Child(const QString& name) {
   w->hide();
   if (!w->isWindow()) w->move(childPlace_);
   children_[name] = w;
+  keepRecent(name);
   return w;
 }
 

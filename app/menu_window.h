@@ -77,7 +77,10 @@ class MainMenuWindow : public QMainWindow, public FrameServices {
   void followScreen(QScreen* screen);
 
   QWidget* area_;
+  void keepRecent(const QString& used);
+
   QMap<QString, ChildWindow*> children_;  // the windows built so far
+  QStringList recent_;                    // built windows by last use, latest first
   QPoint childPlace_;
   QMap<QString, QAction*> entries_;
   QMap<int, QMenu*> topMenus_;

@@ -57,11 +57,7 @@ class DragWordWindow : public ExerciseWindow {
       Label2[i] = Line(strip, Numbered("Label2", i), TwipRect(kTextLeft, 0, 1845, kStripHeight), 9.75,
                        Type == 4 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
       if (Type == 4) {
-        Line2[i] = new QFrame(strip);
-        Line2[i]->setObjectName(Numbered("Line2", i));
-        Line2[i]->setFrameShape(QFrame::VLine);
-        Line2[i]->setGeometry(TwipRect(2375, 30, 30, kStripHeight - 60));
-        Line2[i]->setStyleSheet("color: #A0A0A0;");
+        Line2[i] = Rule(strip, Numbered("Line2", i), TwipRect(2375, 30, 30, kStripHeight - 60));
       }
       // The free part of the strip, where a tile is dropped: a bare widget, so it takes
       // the drop without painting over the strip.

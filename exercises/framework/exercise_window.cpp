@@ -29,11 +29,7 @@ ExerciseWindow::ExerciseWindow(QWidget* parent, int pageSize)
     QFrame* strip = Box(Background, Numbered("QuestionBox", i), Qt::white, QRect());
     QuestionBox[i] = strip;
     Label1[i] = Line(strip, Numbered("Label1", i), TwipRect(0, 0, 405, kStripHeight), 9.75, Qt::AlignCenter);
-    Line1[i] = new QFrame(strip);
-    Line1[i]->setObjectName(Numbered("Line1", i));
-    Line1[i]->setFrameShape(QFrame::VLine);
-    Line1[i]->setGeometry(TwipRect(405, 30, 30, kStripHeight - 60));
-    Line1[i]->setStyleSheet("color: #A0A0A0;");
+    Line1[i] = Rule(strip, Numbered("Line1", i), TwipRect(405, 30, 30, kStripHeight - 60));
     AddMark(i, strip, QRect(0, 0, kMarkSize, kMarkSize));
     const int column = twoColumns ? i / perColumn : 0;
     const int row = twoColumns ? i % perColumn : i;

@@ -24,6 +24,7 @@
 #include "ui/frame_widget.h"
 #include "ui/result_panel_widget.h"
 #include "ui/twips.h"
+#include "ui/warm_up_widget.h"
 #include "ui/window_bands_widget.h"
 #include "ui/zoom_widget.h"
 
@@ -57,6 +58,53 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
   b->setFont(Verdana(9.75));
   b->setAutoDefault(true);  // Enter on a focused button presses it, as learners expect
   return b;
+}
+
+namespace {
+const QColor kHairline{0x8C, 0x98, 0xBC}, kHairlineOff{0xD0, 0xD0, 0xD0};
+
+// Draws its own hairline: a style sheet on each of up to forty boxes a page would be
+// parsed for every box and slow down every paint.
+class UnderlinedLineEdit : public QLineEdit {
+ public:
+  explicit UnderlinedLineEdit(QWidget* parent) : QLineEdit(parent) {
+    setFrame(false);
+    setTextMargins(0, 0, 0, 1);  // the text stands clear of the hairline
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+    setPalette(pal);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLineEdit::paintEvent(event);
+    QPainter p(this);
+    p.setPen(isEnabled() ? kHairline : kHairlineOff);
+    p.drawLine(0, height() - 1, width() - 1, height() - 1);
+  }
+};
+}  // namespace
+
+QLineEdit* AnswerLine(QWidget* parent, const QString& name, QRect geometry) {
+  auto* box = new UnderlinedLineEdit(parent);
+  box->setObjectName(name);
+  box->setGeometry(geometry);
+  box->setFont(Verdana(9.75));
+  return box;
+}
+
+QFrame* Rule(QWidget* parent, const QString& name, QRect geometry) {
+  auto* rule = new QFrame(parent);
+  rule->setObjectName(name);
+  rule->setFrameShape(QFrame::VLine);
+  rule->setGeometry(geometry);
+  QPalette pal = rule->palette();
+  pal.setColor(QPalette::WindowText, QColor(0xA0, 0xA0, 0xA0));
+  rule->setPalette(pal);
+  return rule;
 }
 
 QString Numbered(const char* control, int i) {
@@ -121,6 +169,18 @@ void DescribeMark(QLabel* mark, int slot, const QString& picture) {
                         : QString());
 }
 }  // namespace
+
+std::vector<std::function<void()>> ExerciseUi::WarmUpSteps() {
+  std::vector<std::function<void()>> steps;
+  // The sizes the frame and the engines write in, plain and bold: one font a step.
+  for (const double points : {9.75, 11.25, 12.0, 9.0, 8.25})
+    for (const bool bold : {false, true}) steps.push_back([points, bold] { WarmFont(Verdana(points, bold)); });
+  steps.push_back([] {
+    for (const QString& picture : {kNewMark, MarkPicture(SlotRight), MarkPicture(SlotWrong), MarkPicture(SlotDone)})
+      ZoomedPixmap(MarkPixmap(picture));
+  });
+  return steps;
+}
 
 namespace {
 // A label reads as "label" while it shows text and as "image" once it shows a picture; a
@@ -248,15 +308,8 @@ ClickLabel* ExerciseFrame::AddMark(int slot, QWidget* parent, QRect twips) {
 }
 
 QLineEdit* ExerciseFrame::AddAnswerBox(int slot, QWidget* parent, QRect twips) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(Numbered("Text1", slot));
-  box->setGeometry(TwipRect(twips.x(), twips.y(), twips.width(), twips.height()));
-  box->setFont(Verdana(9.75));
-  box->setFrame(false);
-  // Borderless as the design has it; a hairline underneath shows where to type.
-  box->setStyleSheet(
-      "QLineEdit { border: none; border-bottom: 1px solid #8C98BC; background: white; }"
-      "QLineEdit:disabled { color: #404040; border-bottom: 1px solid #D0D0D0; }");
+  QLineEdit* box =
+      AnswerLine(parent, Numbered("Text1", slot), TwipRect(twips.x(), twips.y(), twips.width(), twips.height()));
   box->setAccessibleName(QStringLiteral("Answer %1").arg(slot + 1));  // NameSlot adds the prompt
   WireAnswerBox(box, slot);
   Text1[slot] = box;

@@ -49,6 +49,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -81,7 +82,14 @@ QFrame* Box(QWidget* parent, const QString& name, const QColor& colour, QRect ge
 QLabel* Line(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,
              const QColor& colour = Qt::black);
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, QRect geometry);
+// A borderless answer box with a hairline underneath (greyed while disabled).
+QLineEdit* AnswerLine(QWidget* parent, const QString& name, QRect geometry);
+// The thin grey upright rule after a slot's number.
+QFrame* Rule(QWidget* parent, const QString& name, QRect geometry);
 QString Numbered(const char* control, int i);  // "QuestionBox_3": control arrays by index
+// What a first exercise window would otherwise wait for, as steps to run while the program
+// is idle: the frame's fonts with their glyphs, and the marks' pictures.
+std::vector<std::function<void()>> WarmUpSteps();
 // An arrow key on one of a question's options: the next enabled one on show (step +1) or
 // the one before (-1), round the end, is selected and takes the focus; null if none.
 QRadioButton* StepOption(const std::vector<QRadioButton*>& options, QRadioButton* from, int step);

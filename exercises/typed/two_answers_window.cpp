@@ -36,12 +36,8 @@ class Exercise2 : public ExerciseWindow {
       Label6[i] = ExerciseUi::Line(QuestionBox[i], Numbered("Label6", i), TwipRect(kHasLeft, 0, 540, 405), 9.75,
                                    Qt::AlignCenter);
       Label6[i]->setText(QStringLiteral("has"));
-      auto* second = new QLineEdit(QuestionBox[i]);
-      second->setObjectName(Numbered("Text2", i));
-      second->setFont(Text1[i]->font());
-      second->setFrame(false);
-      second->setStyleSheet(Text1[i]->styleSheet());
-      second->setGeometry(TwipRect(4440, 60, kBoxWidth, 405 - 120));
+      QLineEdit* second =
+          ExerciseUi::AnswerLine(QuestionBox[i], Numbered("Text2", i), TwipRect(4440, 60, kBoxWidth, 405 - 120));
       WireAnswerBox(second, i);
       Text2[i] = second;
       AddOkButton(i, kOkLeft);

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QPointer>
 #include <QtTest>
 
 #include "app/menu_window.h"
@@ -55,6 +56,32 @@ class StartUpTest : public QObject {
     }
     QVERIFY(messages.messages.isEmpty());
     QVERIFY(!menu->IsBuilt("Exercise3"));
+  }
+
+  // Windows not used lately go, so memory stays flat however much is opened; one that went
+  // is built again on its next opening, and the one on screen always stays.
+  void oldWindowsGoAndComeBackWhenOpened() {
+    const char* titles[] = {"Silent Letters", "Comparative and Superlative", "A or An ?", "Compound Nouns",
+                            "Capital Letters", "As Similes", "A or The ?", "Indirect Speech"};
+    QPointer<ChildWindow> first, last;
+    for (const char* title : titles) {
+      State().CurrentTitle = title;
+      LoadExercise();
+      RunTimersUntilIdle();
+      last = FindChildWindow(QStringLiteral("Exercise%1").arg(State().Exercise.Header.ExerciseType));
+      if (!first) first = last;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+    QVERIFY(!menu->IsBuilt("Exercise1"));
+    QVERIFY(last && last->isVisible());
+
+    State().CurrentTitle = "Silent Letters";
+    LoadExercise();
+    RunTimersUntilIdle();
+    QVERIFY(FindChildWindow("Exercise1")->isVisible());
+    QCOMPARE(Heading("Exercise1"), QString("Writing: Spelling: Silent Letters (1 to 20 of 60)"));
+    QVERIFY(messages.messages.isEmpty());
   }
 };
 
