@@ -45,9 +45,9 @@ static double Drain(Display* d, int damageEvent) {
   return last;
 }
 
-static void Key(Display* d, const char* spec) {
+static void Key(Display* d, const char* chord) {
   char buf[64];
-  snprintf(buf, sizeof buf, "%s", spec);
+  snprintf(buf, sizeof buf, "%s", chord);
   char* plus = strchr(buf, '+');
   KeyCode mod = 0;
   char* name = buf;
@@ -58,7 +58,7 @@ static void Key(Display* d, const char* spec) {
   }
   KeyCode k = XKeysymToKeycode(d, XStringToKeysym(name));
   if (!k) {
-    fprintf(stderr, "unknown key %s\n", spec);
+    fprintf(stderr, "unknown key %s\n", chord);
     exit(2);
   }
   if (mod) XTestFakeKeyEvent(d, mod, True, 0);

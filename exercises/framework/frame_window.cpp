@@ -177,7 +177,7 @@ std::vector<std::function<void()>> ExerciseUi::WarmUpSteps() {
     for (const bool bold : {false, true}) steps.push_back([points, bold] { WarmFont(Verdana(points, bold)); });
   steps.push_back([] {
     for (const QString& picture : {kNewMark, MarkPicture(SlotRight), MarkPicture(SlotWrong), MarkPicture(SlotDone)})
-      ZoomedPixmap(MarkPixmap(picture));
+      MarkPixmap(picture);
   });
   return steps;
 }
@@ -580,8 +580,7 @@ void ExerciseFrame::Counted(int slot, const QString& verdict) {
 }
 
 void ExerciseFrame::TellNews() {
-  QStringList parts;
-  for (const QString& n : news_) parts << n;
+  QStringList parts = news_;
   if (!scoreNews_.isEmpty()) parts << scoreNews_;
   // Where the focus went, as the listener would have heard it had the news not followed.
   QWidget* focus = QApplication::focusWidget();

@@ -49,6 +49,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -260,7 +261,7 @@ class ExerciseFrame : public ChildWindow {
 
   SlotCore* core_;
   bool ready_ = false;
-  std::vector<QString> news_;
+  QStringList news_;
   QString scoreNews_;
   QPointer<QWidget> focusBeforeNews_;
   QString runTitle_;
