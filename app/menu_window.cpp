@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -247,6 +248,7 @@ void MainMenuWindow::buildMenus() {
     }
     QMenu* m = menuBar()->addMenu(top.caption);
     m->setObjectName(top.objectName());
+    m->installEventFilter(this);
     m->menuAction()->setObjectName(top.objectName());
     entries_[top.objectName()] = m->menuAction();
     topMenus_[n] = m;
@@ -260,6 +262,7 @@ void MainMenuWindow::addEntries(QMenu* menu, const MenuEntry& entry) {
   if (!entry.children.empty()) {
     QMenu* sub = menu->addMenu(entry.caption);
     sub->setObjectName(entry.objectName());
+    sub->installEventFilter(this);
     a = sub->menuAction();
     for (const MenuEntry& child : entry.children) addEntries(sub, child);
   } else {
@@ -428,7 +431,21 @@ void MainMenuWindow::closeEvent(QCloseEvent* event) {
 
 void MainMenuWindow::StoreFinishedScore() { StoreBestScore(); }
 
+// The learner's wait starts with the click (or Enter) in the menu, before the menu has
+// closed: closing it, reading the file and building the window are all part of that wait.
+bool MainMenuWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool enter = event->type() == QEvent::KeyPress &&
+                     (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+  if (enter || event->type() == QEvent::MouseButtonRelease) menuReleasedAt_ = TimerClock();
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void MainMenuWindow::LoadCurrentExercise() {
+  // Only a release that led straight here counts; "Another one?" starts its wait now.
+  const std::int64_t now = TimerClock();
+  const std::int64_t askedAt = menuReleasedAt_ >= 0 && now - menuReleasedAt_ < 20 ? menuReleasedAt_ : now;
+  menuReleasedAt_ = -1;
   ProgramState& s = State();
   ExerciseLoad load = LoadExerciseFile(s.CurrentTitle);
   if (!load.exercise) {
@@ -444,7 +461,7 @@ void MainMenuWindow::LoadCurrentExercise() {
     return;
   }
   CommitExerciseLoad(std::move(load));
-  OpenWindow(window);
+  OpenWindow(window, askedAt);
 }
 
 void MainMenuWindow::LoadCurrentExerciseLater() { Timer2.setEnabled(true); }

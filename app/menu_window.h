@@ -65,6 +65,7 @@ class MainMenuWindow : public QMainWindow, public FrameServices {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildMenus();
@@ -85,6 +86,7 @@ class MainMenuWindow : public QMainWindow, public FrameServices {
   QMap<QString, QAction*> entries_;
   QMap<int, QMenu*> topMenus_;
   double chosenZoom_ = 1.0;
+  std::int64_t menuReleasedAt_ = -1;  // TimerClock of the last click or Enter in a menu
   QMetaObject::Connection screenWatch_;
 };
 

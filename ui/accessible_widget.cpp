@@ -88,6 +88,7 @@ QWidget* SpokenNotice(const QWidget* window) {
 QString WithGapsSpoken(const QString& text) {
   // "3....(....)" is gap 3 still open, "3....(went)" gap 3 filled.
   static const QRegularExpression kNumberedGap(QStringLiteral("(\\d+)\\.{2,}\\(([^)]*)\\)"));
+  if (!text.contains(QLatin1String(".."))) return text;  // most lines: no regular expression run
   QString out;
   qsizetype from = 0;
   for (auto it = kNumberedGap.globalMatch(text); it.hasNext();) {
@@ -104,7 +105,9 @@ QString WithGapsSpoken(const QString& text) {
 QString Speakable(const QString& text) {
   // A gap drawn as "- - - -" or "____" is read as a gap, not as a row of dashes.
   static const QRegularExpression kDrawnGap(QStringLiteral("(?:[-_]\\s*){3,}|(?:-\\s+){2,}"));
-  return WithGapsSpoken(text).replace(kDrawnGap, QStringLiteral("... ")).simplified();
+  QString spoken = WithGapsSpoken(text);
+  if (spoken.count(u'-') + spoken.count(u'_') >= 2) spoken.replace(kDrawnGap, QStringLiteral("... "));
+  return spoken.simplified();
 }
 
 namespace {
@@ -122,8 +125,9 @@ QString ShownText(const QWidget* area, const QWidget* gap, const QString& skip) 
   const QString kGap = QStringLiteral("...");
   std::vector<Piece> pieces;
   for (const QLabel* label : area->findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(area)) continue;
     const QString text = Speakable(label->text());
-    if (text.isEmpty() || text == skip || !label->isVisibleTo(area)) continue;
+    if (text.isEmpty() || text == skip) continue;
     pieces.push_back({QRect(label->mapTo(area, QPoint(0, 0)), label->size()), text});
   }
   if (gap && gap->isVisibleTo(area))

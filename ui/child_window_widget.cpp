@@ -1,6 +1,7 @@
 #include "ui/child_window_widget.h"
 
 #include <QLabel>
+#include <algorithm>
 
 #include "ui/accessible_widget.h"
 
@@ -19,8 +20,12 @@ ChildWindow::ChildWindow(QWidget* parent) : QWidget(parent) {
   });
 }
 
-void ChildWindow::Open() {
-  Timer1.setEnabled(true);
+void ChildWindow::Open(std::int64_t askedAt) {
+  const std::int64_t spent = askedAt < 0 ? 0 : TimerClock() - askedAt;
+  if (spent > 0 && !Timer1.isEnabled())
+    Timer1.EnableWithin(static_cast<int>(std::max<std::int64_t>(1, Timer1.interval() - spent)));
+  else
+    Timer1.setEnabled(true);
   show();
   raise();
 }

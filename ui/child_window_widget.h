@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -18,7 +19,10 @@ class ChildWindow : public QWidget {
   explicit ChildWindow(QWidget* parent = nullptr);
   Timer Timer1{20};
 
-  void Open();  // enable Timer1 and show
+  // Enables Timer1 and shows the window. Given askedAt (TimerClock), when the learner
+  // asked for it, the time spent since (reading the file, building the window) counts
+  // towards Timer1's wait.
+  void Open(std::int64_t askedAt = -1);
 
   // What a screen reader calls the window: the text of its title line as it stands, or
   // `fallback` (else the form name) while the line is empty.

@@ -8,5 +8,8 @@ std::function<QDateTime()>& clockOverride() {
 }  // namespace
 
 QDateTime Now() { return clockOverride() ? clockOverride()() : QDateTime::currentDateTime(); }
-std::int64_t NowMilliseconds() { return Now().toMSecsSinceEpoch(); }
+// Without the local time zone, which costs a look at the zone file on every call.
+std::int64_t NowMilliseconds() {
+  return clockOverride() ? clockOverride()().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
+}
 void SetClock(std::function<QDateTime()> c) { clockOverride() = std::move(c); }

@@ -14,11 +14,11 @@ void HideAllWindows() {
   if (g_frame) g_frame->HideAll();
 }
 
-bool OpenWindow(const QString& name) {
+bool OpenWindow(const QString& name, std::int64_t askedAt) {
   ChildWindow* w = FindChildWindow(name);
   if (!w) return false;
   HideAllWindows();
-  w->Open();
+  w->Open(askedAt);
   return true;
 }
 

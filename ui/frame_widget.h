@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <cstdint>
 
 class ChildWindow;
 class QAction;
@@ -26,7 +27,8 @@ void HideAllWindows();
 // Returns false when no such window is built into the program. HideAllWindows also hides
 // the notes pages (top-level windows of their own); to show one over an exercise, call
 // FindChildWindow(name)->Open() instead.
-bool OpenWindow(const QString& name);
+// askedAt (TimerClock), where given, is when the learner asked: see ChildWindow::Open.
+bool OpenWindow(const QString& name, std::int64_t askedAt = -1);
 // Shows the resting screen, as every closed exercise, game or page does, and gives it the focus.
 void ShowHomeScreen();
 ChildWindow* FindChildWindow(const QString& name);

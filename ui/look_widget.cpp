@@ -1,5 +1,6 @@
 #include "ui/look_widget.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -15,4 +16,15 @@ void FillBackground(QWidget* w, const QColor& background, const QColor& text) {
 
 QRect TwipRect(int left, int top, int width, int height) {
   return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+ShownTogether::ShownTogether(QWidget* area) {
+  const QWidget* focus = QApplication::focusWidget();
+  if (!area || !area->isVisible() || (focus && (focus == area || area->isAncestorOf(focus)))) return;
+  area_ = area;
+  area_->hide();
+}
+
+ShownTogether::~ShownTogether() {
+  if (area_) area_->show();
 }

@@ -1,5 +1,6 @@
 #include "ui/timer.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <set>
 
@@ -52,21 +53,26 @@ struct TimerDriver {
 
 Timer::Timer(int intervalMs, QObject* parent) : QObject(parent), interval_(intervalMs) {
   real_.setSingleShot(false);
+  // A coarse timer may tick up to a millisecond late or early; the windows' 20 ms steps
+  // are short enough for that to show.
+  real_.setTimerType(Qt::PreciseTimer);
   connect(&real_, &QTimer::timeout, this, &Timer::fire);
   TimerDriver::get().timers.insert(this);
 }
 
 Timer::~Timer() { TimerDriver::get().timers.erase(this); }
 
-void Timer::restart() {
+void Timer::restart(int firstMs) {
   auto& d = TimerDriver::get();
   real_.stop();
   if (!enabled_) return;
+  const int first = std::max(1, firstMs >= 0 ? firstMs : interval_);
   if (d.manual) {
-    due_ = d.now + std::max(1, interval_);
+    due_ = d.now + first;
     order_ = ++d.counter;
   } else {
-    real_.start(std::max(1, interval_));
+    real_.start(first);
+    realDue_ = TimerClock() + first;
   }
 }
 
@@ -81,13 +87,43 @@ void Timer::setEnabled(bool on) {
   restart();
 }
 
+void Timer::EnableWithin(int firstMs) {
+  enabled_ = true;
+  restart(std::max(1, firstMs));
+}
+
+int Timer::Lateness() const {
+  return static_cast<int>(std::max<std::int64_t>(0, TimerClock() - firedDue_));
+}
+
 void Timer::fire() {
+  if (TimerDriver::get().manual) {
+    firedDue_ = TimerDriver::get().now;
+  } else {
+    firedDue_ = realDue_;
+    realDue_ += std::max(1, interval_);
+    // After a shortened first countdown the real timer goes back to the interval.
+    if (real_.interval() != std::max(1, interval_)) {
+      real_.setInterval(std::max(1, interval_));
+      realDue_ = TimerClock() + std::max(1, interval_);
+    }
+  }
   if (enabled_) emit timeout();
 }
 
 void UseManualTimers(bool manual) { TimerDriver::get().setManual(manual); }
 
 bool ManualTimers() { return TimerDriver::get().manual; }
+
+std::int64_t TimerClock() {
+  if (TimerDriver::get().manual) return TimerDriver::get().now;
+  static QElapsedTimer steady = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return steady.elapsed();
+}
 
 void AdvanceTimers(int ms) { TimerDriver::get().advance(ms); }
 

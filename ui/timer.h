@@ -16,6 +16,12 @@ class Timer : public QObject {
   void setInterval(int ms);  // restarts the countdown when enabled
   int interval() const { return interval_; }
   void setEnabled(bool on);  // enabling a disabled timer starts a fresh countdown
+  // Enables the timer with a first countdown of firstMs instead of the interval (an opener
+  // that has already spent part of the wait); later ticks keep the interval.
+  void EnableWithin(int firstMs);
+  // Inside a tick's handler: how many milliseconds the tick runs behind its due time, so
+  // that a chain of timers can keep to its total.
+  int Lateness() const;
   bool isEnabled() const { return enabled_; }
 
  signals:
@@ -24,12 +30,14 @@ class Timer : public QObject {
  private:
   friend struct TimerDriver;
   void fire();
-  void restart();
+  void restart(int firstMs = -1);
 
   int interval_;
   bool enabled_ = false;
   QTimer real_;
   std::int64_t due_ = 0;  // manual clock only
+  std::int64_t realDue_ = 0;   // TimerClock when the running countdown ends
+  std::int64_t firedDue_ = 0;  // when the tick being handled was due
   std::uint64_t order_ = 0;
 };
 
@@ -38,5 +46,7 @@ void UseManualTimers(bool manual);
 bool ManualTimers();
 // Moves the manual clock on by ms, firing due timers in time order.
 void AdvanceTimers(int ms);
+// The timers' own clock in milliseconds: the manual clock in tests, a steady clock otherwise.
+std::int64_t TimerClock();
 // Runs timers until none is enabled or maxMs of manual time have passed.
 void RunTimersUntilIdle(int maxMs = 600000);

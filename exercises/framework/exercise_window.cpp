@@ -1,5 +1,6 @@
 #include "exercises/framework/exercise_window.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 
 #include "content/program_state.h"
 #include "exercises/framework/half_pages_widget.h"
+#include "ui/look_widget.h"
 #include "ui/twips.h"
 
 using namespace ExerciseUi;
@@ -59,6 +61,10 @@ ExerciseWindow::ExerciseWindow(QWidget* parent, int pageSize)
   FinalScoreLine = final.Lower;
   Command2 = final.Left;
   connect(Command2, &QPushButton::clicked, this, &ExerciseWindow::FinishExercise);
+  connect(&TimerFill, &Timer::timeout, this, [this] {
+    TimerFill.setEnabled(false);
+    FillPage();
+  });
 }
 
 void ExerciseWindow::PlaceSlot(int slot, QWidget* parent, int left, int top, int width) {
@@ -102,23 +108,40 @@ void ExerciseWindow::StartRun() {
   Run.Start(PageSize, State().Exercise.Header.ItemCount);
   for (int i = 0; i < PageSize; ++i) ShowSlot(i, false);  // no glimpse of the last run's page
   StartRunExtras();
-  TimerStart.setEnabled(true);
+  filled_ = false;
+  EnableTimerStartOnTime();
+  TimerFill.setEnabled(true);
 }
 
-void ExerciseWindow::DrawPage() {
-  TimerStart.setEnabled(false);
-  SetReady(false);
+void ExerciseWindow::FillPage() {
+  if (filled_) return;
   Run.DrawPage(
       [this](int i, int item) {
         SetMark(i, kNewMark);
         Label1[i]->setText(QString::number(i + 1));
-        ShowSlot(i, true);
         ResetSlot(i);
         FillSlot(i, item);
       },
       Order());
-  for (int i = Run.PageCount; i < PageSize; ++i) ShowSlot(i, false);
-  for (int i = 0; i < Run.PageCount; ++i) NameSlot(i);
+  for (int i = 0; i < Run.PageCount; ++i) {
+    NameSlot(i);
+    // What showing the strip would do first, done here in the wait.
+    QuestionBox[i]->ensurePolished();
+    for (QWidget* w : QuestionBox[i]->findChildren<QWidget*>()) QAccessible::queryAccessibleInterface(w);
+  }
+  filled_ = true;
+}
+
+void ExerciseWindow::DrawPage() {
+  TimerStart.setEnabled(false);
+  TimerFill.setEnabled(false);
+  SetReady(false);
+  {
+    const ShownTogether page(Background);
+    FillPage();
+    filled_ = false;
+    for (int i = 0; i < PageSize; ++i) ShowSlot(i, i < Run.PageCount);
+  }
   Label3->setText(Run.Heading(State().Exercise.Header.TitlePrefix, RunTitle()));
   WriteScoreLine();
   SetReady(true);

@@ -94,4 +94,13 @@ class ExerciseWindow : public ExerciseFrame {
   virtual void AfterDrawPage() { FocusSlot(0); }
   QString ScoreLine() const override { return Run.ScoreLine(); }  // Label5 during a page
   bool AllFinished() const override { return Run.PageFinished(); }
+
+ private:
+  // Draws the items and fills the slots without showing them. A run's first page is
+  // filled so in the wait before TimerStart's tick, while its strips are still hidden; the
+  // tick then only shows them. Later pages, whose strips stay on screen until the tick,
+  // are filled at the tick.
+  void FillPage();
+  Timer TimerFill{0};
+  bool filled_ = false;
 };

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
 
 #include "content/program_state.h"
@@ -51,8 +52,36 @@ QLabel* Line(QWidget* parent, const QString& name, QRect geometry, double points
   return label;
 }
 
+namespace {
+// A plain flat button that paints itself: a page holds up to twenty "OK" buttons, and the
+// style's shaded bevel made them the dearest part of drawing a page.
+class PlainButton : public QPushButton {
+ public:
+  PlainButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    static const QColor kFace{0xE1, 0xE1, 0xE1}, kFaceHover{0xE5, 0xF1, 0xFB}, kFaceDown{0xCC, 0xE4, 0xF7},
+        kFaceOff{0xEE, 0xEE, 0xEE}, kEdge{0xAD, 0xAD, 0xAD}, kEdgeLit{0x00, 0x78, 0xD7}, kEdgeOff{0xC8, 0xC8, 0xC8},
+        kTextOff{0x83, 0x83, 0x83};
+    const bool on = isEnabled();
+    const bool down = on && isDown();
+    const bool hover = on && underMouse();
+    QPainter p(this);
+    p.fillRect(rect(), !on ? kFaceOff : down ? kFaceDown : hover ? kFaceHover : kFace);
+    p.setPen(!on ? kEdgeOff : hover || hasFocus() || down ? kEdgeLit : kEdge);
+    const QRect edge = rect().adjusted(0, 0, -1, -1);
+    p.drawRect(edge);
+    if (hasFocus()) p.drawRect(edge.adjusted(1, 1, -1, -1));  // the keyboard is here
+    p.setPen(on ? palette().color(QPalette::ButtonText) : kTextOff);
+    const bool underline = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this);
+    p.drawText(rect(), Qt::AlignCenter | (underline ? Qt::TextShowMnemonic : Qt::TextHideMnemonic), text());
+  }
+};
+}  // namespace
+
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, QRect geometry) {
-  auto* b = new QPushButton(caption, parent);
+  auto* b = new PlainButton(caption, parent);
   b->setObjectName(name);
   b->setGeometry(geometry);
   b->setFont(Verdana(9.75));
@@ -277,6 +306,10 @@ void ExerciseFrame::BeginRun() {
   const bool helps = OpensNotes(State().Exercise.Header.HelpKind);
   HelpLabel->setEnabled(helps);
   HelpLabel->setCursor(helps ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void ExerciseFrame::EnableTimerStartOnTime() {
+  TimerStart.EnableWithin(std::max(1, TimerStart.interval() - Timer1.Lateness()));
 }
 
 QString ExerciseFrame::InstructionText() const {

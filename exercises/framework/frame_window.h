@@ -192,6 +192,9 @@ class ExerciseFrame : public ChildWindow {
   // menu renames CurrentTitle while the exercise stays on screen), the result panels
   // hidden, the instruction written and the Help box shown or not.
   void BeginRun();
+  // From the start tick: TimerStart counts its 20 ms from when that tick was due, so that
+  // the first page stands 40 ms after the learner's choice however busy the start was.
+  void EnableTimerStartOnTime();
   void SetReady(bool ready) { ready_ = ready; }
   virtual void OnTimerStart() {}
 

@@ -7,6 +7,7 @@
 #include "content/program_state.h"
 #include "exercises/framework/exercise_run.h"
 #include "ui/frame_widget.h"
+#include "ui/look_widget.h"
 #include "ui/twips.h"
 
 TextExerciseWindow::TextExerciseWindow(QWidget* parent, int exerciseType, int slotCount)
@@ -81,7 +82,7 @@ void TextExerciseWindow::StartText() {
   for (QFrame* strip : QuestionBox)
     if (strip) strip->hide();  // no glimpse of the last text's questions
   StartTextExtras();
-  TimerStart.setEnabled(true);
+  EnableTimerStartOnTime();
 }
 
 void TextExerciseWindow::SetUpText() {
@@ -89,7 +90,10 @@ void TextExerciseWindow::SetUpText() {
   SetReady(false);
   for (int i = 0; i < static_cast<int>(IconBox.size()); ++i) SetMark(i, kNewMark);
   Run.Start(static_cast<int>(IconBox.size()), 0);
-  Run.QuestionCount = SetUpQuestions();
+  {
+    const ShownTogether text(Background);
+    Run.QuestionCount = SetUpQuestions();
+  }
   PlaceMarksInTabOrder();
   NameSlots();
   SetReady(true);

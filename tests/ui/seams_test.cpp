@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <cstdint>
 #include <vector>
 
 #include "ui/random.h"
@@ -44,6 +45,30 @@ TEST(Timers, EnablingAgainStartsAFreshCountdownAndIdleRunStops) {
   EXPECT_EQ(n, 0) << "the restart put the tick at 160 ms";
   RunTimersUntilIdle();
   EXPECT_EQ(n, 3);
+}
+
+// An opener that has already spent part of the wait shortens only the first countdown.
+TEST(Timers, ShortenedFirstCountdownThenTheInterval) {
+  UseManualTimers(true);
+  struct Case {
+    int first, firstTick;
+  } cases[] = {{7, 7}, {20, 20}, {0, 1}, {-5, 1}};
+  for (const Case& c : cases) {
+    std::vector<std::int64_t> at;
+    Timer t(20);
+    QObject::connect(&t, &Timer::timeout, [&] {
+      at.push_back(TimerClock());
+      EXPECT_EQ(t.Lateness(), 0);
+    });
+    const std::int64_t start = TimerClock();
+    t.EnableWithin(c.first);
+    AdvanceTimers(c.firstTick + 40);
+    t.setEnabled(false);
+    ASSERT_EQ(at.size(), 3u) << "first countdown " << c.first;
+    EXPECT_EQ(at[0] - start, c.firstTick);
+    EXPECT_EQ(at[1] - at[0], 20);
+    EXPECT_EQ(at[2] - at[1], 20);
+  }
 }
 
 TEST(Random, PinnedSeedsRepeatAndStayInRange) {

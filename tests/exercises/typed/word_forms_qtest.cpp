@@ -166,6 +166,32 @@ class WordFormsWindowTest : public QObject, ExerciseWindowHarness {
   }
 
   // "Finish" after a page keeps its points for the hand-over; the next opening starts afresh.
+  // The two 20 ms steps count from the learner's choice: time spent building the window
+  // shortens the first wait. The first page is filled in the second wait but stands on
+  // screen only at its tick, with the keyboard in the first box.
+  void firstPageStandsFortyMillisecondsAfterTheChoice() {
+    State().CurrentTitle = "Nouns from Verbs 1";
+    LoadExercise();
+    ExerciseWindow* w = window();
+    w->hide();
+    w->Timer1.setEnabled(false);
+    w->Open(TimerClock() - 7);  // as if reading and building had taken 7 ms
+    const int before = w->Run.ShownCount;  // where the last run ended
+    AdvanceTimers(12);
+    QCOMPARE(w->Run.ShownCount, before);
+    AdvanceTimers(2);  // the start tick at 13 ms, the filling a millisecond later
+    QCOMPARE(w->Run.ShownCount, 20);
+    QVERIFY(!prompt(0)->text().isEmpty());
+    QVERIFY(!strip(0)->isVisible());
+    AdvanceTimers(18);  // 32 ms: one short of the page tick
+    QVERIFY(!strip(0)->isVisible());
+    AdvanceTimers(1);
+    for (int i = 0; i < 20; ++i) QVERIFY(strip(i)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), box(0));
+    QCOMPARE(text("Label3"), QString("Vocabulary: Nouns from Verbs 1 (1 to 20 of 22)"));
+    w->FinishExercise();
+  }
+
   void finishAfterTheFirstPage() {
     open("Nouns from Verbs 1");
     type(0, Answer(prompt(0)->text()));
