@@ -355,9 +355,10 @@ void MainMenuWindow::HideAll() {
 
 namespace {
 // How many windows besides the two screens stay built. Building one again takes a few
-// milliseconds; keeping every one would hold them all in memory. The last few cover going
-// back and forth between an exercise, its notes and a game.
-constexpr int kKeptWindows = 3;
+// milliseconds and is done in the first wait of an opening; keeping every one would hold
+// them all in memory. The last two cover going back and forth between an exercise and
+// its notes.
+constexpr int kKeptWindows = 2;
 
 bool AlwaysKept(const QString& name) {
   return name == QLatin1String("HomeScreen") || name == QLatin1String("StartScreen");

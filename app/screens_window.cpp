@@ -49,6 +49,7 @@ StartWindow::StartWindow()
     setCursor(Qt::WaitCursor);
     if (OpenMainWindow) OpenMainWindow();
     hide();
+    destroy();  // the splash is never shown again: its picture on the screen goes
   });
 }
 
