@@ -16,7 +16,9 @@
 //    the slot's "OK" ComOK(i) (a click checks), WireAnswerBox a second box the same
 //    handling. Engines without them leave the entries null.
 //  - It overrides FillSlot (show an item; the frame has reset the slot with ResetSlot
-//    just before) and, for its way of answering, CheckAnswer (with "OK"), or calls
+//    just before; a run's first page is filled while its strips are still hidden, in the
+//    wait before TimerStart's tick, so FillSlot sets what is shown and leaves the focus
+//    and the showing to AfterDrawPage and ShowSlot) and, for its way of answering, CheckAnswer (with "OK"), or calls
 //    MarkAnswer(slot, right) itself (a dropped tile), or CountMark for each slot and then
 //    ShowResult when Run.PageFinished() (a whole page marked at once). ShowAnswer says what
 //    a reveal shows; the frame locks the slot after it. The frame's hooks (frame_window.h)
