@@ -7,6 +7,7 @@
 #include "exercises/choice/drag_word.h"
 #include "exercises/framework/exercise_window.h"
 #include "exercises/framework/tile_widget.h"
+#include "ui/look_widget.h"
 #include "ui/twips.h"
 
 using namespace ExerciseUi;
@@ -119,10 +120,13 @@ class DragWordWindow : public ExerciseWindow {
   void AfterDrawPage() override {
     Board.Deal(Run.PageCount, Run.PageCount);
     std::vector<TileWidget*> byHome(Run.PageCount);
-    for (int k = 0; k < Run.PageCount; ++k) {
-      SendTileHome(k);
-      WordBox[k]->show();
-      byHome[Board.Home(k)] = WordBox[k];
+    {
+      const ShownTogether tiles(Background);
+      for (int k = 0; k < Run.PageCount; ++k) {
+        SendTileHome(k);
+        WordBox[k]->show();
+        byHome[Board.Home(k)] = WordBox[k];
+      }
     }
     for (int p = 1; p < Run.PageCount; ++p) setTabOrder(byHome[p - 1], byHome[p]);
     byHome.front()->setFocus();  // keyboard play starts at the first cell

@@ -141,6 +141,7 @@ void ExerciseWindow::DrawPage() {
     FillPage();
     filled_ = false;
     for (int i = 0; i < PageSize; ++i) ShowSlot(i, i < Run.PageCount);
+    if (Halves && Run.PageCount > 0) Halves->Reset(Run.PageCount);
   }
   Label3->setText(Run.Heading(State().Exercise.Header.TitlePrefix, RunTitle()));
   WriteScoreLine();
@@ -149,7 +150,6 @@ void ExerciseWindow::DrawPage() {
     ShowResult();
     return;
   }
-  if (Halves) Halves->Reset(Run.PageCount);
   PlaceMarksInTabOrder();
   AfterDrawPage();
 }
