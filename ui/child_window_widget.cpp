@@ -21,11 +21,9 @@ ChildWindow::ChildWindow(QWidget* parent) : QWidget(parent) {
 }
 
 void ChildWindow::Open(std::int64_t askedAt) {
-  const std::int64_t spent = askedAt < 0 ? 0 : TimerClock() - askedAt;
-  if (spent > 0 && !Timer1.isEnabled())
-    Timer1.EnableWithin(static_cast<int>(std::max<std::int64_t>(1, Timer1.interval() - spent)));
-  else
-    Timer1.setEnabled(true);
+  const std::int64_t spent =
+      askedAt < 0 ? 0 : std::clamp<std::int64_t>(TimerClock() - askedAt, 0, Timer1.interval());
+  if (!Timer1.isEnabled()) Timer1.EnableWithin(Timer1.interval() - static_cast<int>(spent));
   show();
   raise();
 }

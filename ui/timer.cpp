@@ -100,12 +100,13 @@ void Timer::fire() {
   if (TimerDriver::get().manual) {
     firedDue_ = TimerDriver::get().now;
   } else {
+    const int every = std::max(1, interval_);
     firedDue_ = realDue_;
-    realDue_ += std::max(1, interval_);
+    realDue_ += every;
     // After a shortened first countdown the real timer goes back to the interval.
-    if (real_.interval() != std::max(1, interval_)) {
-      real_.setInterval(std::max(1, interval_));
-      realDue_ = TimerClock() + std::max(1, interval_);
+    if (real_.interval() != every) {
+      real_.setInterval(every);
+      realDue_ = TimerClock() + every;
     }
   }
   if (enabled_) emit timeout();

@@ -18,8 +18,8 @@
 //  - It overrides FillSlot (show an item; the frame has reset the slot with ResetSlot
 //    just before; a run's first page is filled while its strips are still hidden, in the
 //    wait before TimerStart's tick, so FillSlot sets what is shown and leaves the focus
-//    and the showing to AfterDrawPage and ShowSlot) and, for its way of answering, CheckAnswer (with "OK"), or calls
-//    MarkAnswer(slot, right) itself (a dropped tile), or CountMark for each slot and then
+//    and the showing to AfterDrawPage and ShowSlot) and, for its way of answering,
+//    CheckAnswer (with "OK"), or calls MarkAnswer(slot, right) itself (a dropped tile), or CountMark for each slot and then
 //    ShowResult when Run.PageFinished() (a whole page marked at once). ShowAnswer says what
 //    a reveal shows; the frame locks the slot after it. The frame's hooks (frame_window.h)
 //    say when each is called and what it does by default. Paged hooks besides: StartRunExtras,

@@ -309,7 +309,7 @@ void ExerciseFrame::BeginRun() {
 }
 
 void ExerciseFrame::EnableTimerStartOnTime() {
-  TimerStart.EnableWithin(std::max(1, TimerStart.interval() - Timer1.Lateness()));
+  TimerStart.EnableWithin(TimerStart.interval() - Timer1.Lateness());
 }
 
 QString ExerciseFrame::InstructionText() const {

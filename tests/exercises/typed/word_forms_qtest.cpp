@@ -165,7 +165,6 @@ class WordFormsWindowTest : public QObject, ExerciseWindowHarness {
     QCOMPARE(QApplication::focusWidget(), FindChildWindow("HomeScreen"));  // the keyboard is not lost
   }
 
-  // "Finish" after a page keeps its points for the hand-over; the next opening starts afresh.
   // The two 20 ms steps count from the learner's choice: time spent building the window
   // shortens the first wait. The first page is filled in the second wait but stands on
   // screen only at its tick, with the keyboard in the first box.
@@ -192,6 +191,7 @@ class WordFormsWindowTest : public QObject, ExerciseWindowHarness {
     w->FinishExercise();
   }
 
+  // "Finish" after a page keeps its points for the hand-over; the next opening starts afresh.
   void finishAfterTheFirstPage() {
     open("Nouns from Verbs 1");
     type(0, Answer(prompt(0)->text()));
