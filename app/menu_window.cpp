@@ -438,14 +438,15 @@ bool MainMenuWindow::eventFilter(QObject* watched, QEvent* event) {
   const bool enter = event->type() == QEvent::KeyPress &&
                      (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
                       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
-  if (enter || event->type() == QEvent::MouseButtonRelease) menuReleasedAt_ = TimerClock();
+  if (enter || event->type() == QEvent::MouseButtonRelease) menuReleasedAt_ = TimerClockNs();
   return QMainWindow::eventFilter(watched, event);
 }
 
 void MainMenuWindow::LoadCurrentExercise() {
   // Only a release that led straight here counts; "Another one?" starts its wait now.
-  const std::int64_t now = TimerClock();
-  const std::int64_t askedAt = menuReleasedAt_ >= 0 && now - menuReleasedAt_ < 20 ? menuReleasedAt_ : now;
+  const std::int64_t now = TimerClockNs();
+  const std::int64_t askedAt =
+      menuReleasedAt_ >= 0 && now - menuReleasedAt_ < 20 * kTimerNsPerMs ? menuReleasedAt_ : now;
   menuReleasedAt_ = -1;
   ProgramState& s = State();
   ExerciseLoad load = LoadExerciseFile(s.CurrentTitle);

@@ -86,7 +86,7 @@ class MainMenuWindow : public QMainWindow, public FrameServices {
   QMap<QString, QAction*> entries_;
   QMap<int, QMenu*> topMenus_;
   double chosenZoom_ = 1.0;
-  std::int64_t menuReleasedAt_ = -1;  // TimerClock of the last click or Enter in a menu
+  std::int64_t menuReleasedAt_ = -1;  // TimerClockNs of the last click or Enter in a menu
   QMetaObject::Connection screenWatch_;
 };
 

@@ -21,9 +21,12 @@ ChildWindow::ChildWindow(QWidget* parent) : QWidget(parent) {
 }
 
 void ChildWindow::Open(std::int64_t askedAt) {
-  const std::int64_t spent =
-      askedAt < 0 ? 0 : std::clamp<std::int64_t>(TimerClock() - askedAt, 0, Timer1.interval());
-  if (!Timer1.isEnabled()) Timer1.EnableWithin(Timer1.interval() - static_cast<int>(spent));
+  if (!Timer1.isEnabled()) {
+    if (askedAt < 0)
+      Timer1.setEnabled(true);
+    else
+      Timer1.EnableFrom(askedAt);
+  }
   show();
   raise();
 }

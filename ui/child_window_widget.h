@@ -19,7 +19,7 @@ class ChildWindow : public QWidget {
   explicit ChildWindow(QWidget* parent = nullptr);
   Timer Timer1{20};
 
-  // Enables Timer1 and shows the window. Given askedAt (TimerClock), when the learner
+  // Enables Timer1 and shows the window. Given askedAt (TimerClockNs), when the learner
   // asked for it, the time spent since (reading the file, building the window) counts
   // towards Timer1's wait.
   void Open(std::int64_t askedAt = -1);

@@ -27,7 +27,7 @@ void HideAllWindows();
 // Returns false when no such window is built into the program. HideAllWindows also hides
 // the notes pages (top-level windows of their own); to show one over an exercise, call
 // FindChildWindow(name)->Open() instead.
-// askedAt (TimerClock), where given, is when the learner asked: see ChildWindow::Open.
+// askedAt (TimerClockNs), where given, is when the learner asked: see ChildWindow::Open.
 bool OpenWindow(const QString& name, std::int64_t askedAt = -1);
 // Shows the resting screen, as every closed exercise, game or page does, and gives it the focus.
 void ShowHomeScreen();

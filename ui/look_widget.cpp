@@ -1,6 +1,7 @@
 #include "ui/look_widget.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPalette>
 #include <QWidget>
 
@@ -18,9 +19,64 @@ QRect TwipRect(int left, int top, int width, int height) {
   return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
+namespace {
+// Lies over a held area and paints nothing: being opaque, it keeps Qt from painting what is
+// under it, so the screen goes on showing the area as it was. Clicks stop here too.
+class Veil : public QWidget {
+ public:
+  Veil(QWidget* parent, const QString& name) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setObjectName(name);
+    setAccessibleName(QStringLiteral("Loading"));
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {}
+};
+
+// The veil of an area is its parent's child named after it.
+QString VeilName(const QWidget* area) { return QStringLiteral("Veil of ") + area->objectName(); }
+
+QWidget* VeilOf(const QWidget* area) {
+  QWidget* parent = area->parentWidget();
+  return parent ? parent->findChild<QWidget*>(VeilName(area), Qt::FindDirectChildrenOnly) : nullptr;
+}
+}  // namespace
+
+void HoldUnseen(QWidget* area) {
+  if (!area || !area->parentWidget() || HeldUnseen(area)) return;
+  QWidget* veil = VeilOf(area);
+  if (!veil) veil = new Veil(area->parentWidget(), VeilName(area));
+  veil->setGeometry(area->geometry());
+  veil->raise();
+  veil->show();
+}
+
+void ReleaseUnseen(QWidget* area) {
+  // Hiding the veil has the whole area painted at once, each control a single time.
+  if (area && HeldUnseen(area)) VeilOf(area)->hide();
+}
+
+bool HeldUnseen(const QWidget* area) {
+  const QWidget* veil = area ? VeilOf(area) : nullptr;
+  return veil && !veil->isHidden();
+}
+
+void PaintAhead(QWidget* area) {
+  if (!area || area->width() <= 0) return;
+  // A band at a time: the text's glyphs are what is wanted, not a picture of the area.
+  constexpr int kBand = 48;
+  QImage band(area->width(), kBand, QImage::Format_ARGB32_Premultiplied);
+  for (int top = 0; top < area->height(); top += kBand) {
+    band.fill(Qt::transparent);
+    area->render(&band, QPoint(), QRegion(0, top, area->width(), kBand));
+  }
+}
+
 ShownTogether::ShownTogether(QWidget* area) {
   const QWidget* focus = QApplication::focusWidget();
-  if (!area || !area->isVisible() || (focus && (focus == area || area->isAncestorOf(focus)))) return;
+  if (!area || !area->isVisible() || HeldUnseen(area) || (focus && (focus == area || area->isAncestorOf(focus)))) return;
   area_ = area;
   area_->hide();
 }

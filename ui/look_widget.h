@@ -15,10 +15,22 @@ void FillBackground(QWidget* w, const QColor& background, const QColor& text = Q
 // A rectangle given in twips, in pixels.
 QRect TwipRect(int left, int top, int width, int height);
 
+// Sets up an area out of sight in a wait before it is due: while held, the screen goes on
+// showing the area as it was, and what changes in it is shown and laid out but not painted
+// and takes no click. Releasing paints the whole area at once. Either call does nothing
+// when the area is already so; the area must have been painted once before it is held.
+void HoldUnseen(QWidget* area);
+void ReleaseUnseen(QWidget* area);
+bool HeldUnseen(const QWidget* area);
+// Draws the area once off screen, so that painting it for real finds the glyphs of its
+// text drawn already: done in a wait, it takes that work out of the moment it is due.
+void PaintAhead(QWidget* area);
+
 // Shows and fills many controls of one area at once. While the area is hidden, showing a
 // control neither asks the display where the pointer is nor adds a piece to the region to
 // repaint; the area is shown again, and painted once, when this goes out of scope. Nothing
-// is hidden while the keyboard is inside the area, so the focus never moves.
+// is hidden while the keyboard is inside the area, so the focus never moves, nor while the
+// area is held unseen.
 class ShownTogether {
  public:
   explicit ShownTogether(QWidget* area);

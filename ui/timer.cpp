@@ -2,7 +2,21 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <set>
+#include <thread>
+
+namespace {
+const QElapsedTimer& Steady() {
+  static const QElapsedTimer steady = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return steady;
+}
+}  // namespace
 
 struct TimerDriver {
   bool manual = false;
@@ -52,7 +66,7 @@ struct TimerDriver {
 };
 
 Timer::Timer(int intervalMs, QObject* parent) : QObject(parent), interval_(intervalMs) {
-  real_.setSingleShot(false);
+  real_.setSingleShot(true);  // armed again for each tick, from when the last was due
   // A coarse timer may tick up to a millisecond late or early; the windows' 20 ms steps
   // are short enough for that to show.
   real_.setTimerType(Qt::PreciseTimer);
@@ -71,9 +85,16 @@ void Timer::restart(int firstMs) {
     due_ = d.now + first;
     order_ = ++d.counter;
   } else {
-    real_.start(first);
-    realDue_ = TimerClock() + first;
+    arm(TimerClockNs() + first * kTimerNsPerMs);
   }
+}
+
+void Timer::arm(std::int64_t due) {
+  realDue_ = due;
+  // The event loop sleeps in whole milliseconds, rounded up, so a timer wakes up to one
+  // late: it is armed a millisecond short and the tick waits out the rest.
+  const std::int64_t left = due - TimerClockNs();
+  real_.start(static_cast<int>(std::clamp<std::int64_t>(left / kTimerNsPerMs - 1, 0, INT_MAX)));
 }
 
 void Timer::setInterval(int ms) {
@@ -87,27 +108,37 @@ void Timer::setEnabled(bool on) {
   restart();
 }
 
-void Timer::EnableWithin(int firstMs) {
+void Timer::EnableFrom(std::int64_t start) {
   enabled_ = true;
-  restart(std::max(1, firstMs));
-}
-
-int Timer::Lateness() const {
-  return static_cast<int>(std::max<std::int64_t>(0, TimerClock() - firedDue_));
+  const std::int64_t now = TimerClockNs();
+  const std::int64_t due = std::max(start + interval_ * kTimerNsPerMs, now + kTimerNsPerMs);
+  if (TimerDriver::get().manual) {
+    restart(static_cast<int>((due - now + kTimerNsPerMs - 1) / kTimerNsPerMs));
+  } else {
+    real_.stop();
+    arm(due);
+  }
 }
 
 void Timer::fire() {
   if (TimerDriver::get().manual) {
-    firedDue_ = TimerDriver::get().now;
+    firedDue_ = TimerClockNs();
   } else {
-    const int every = std::max(1, interval_);
-    firedDue_ = realDue_;
-    realDue_ += every;
-    // After a shortened first countdown the real timer goes back to the interval.
-    if (real_.interval() != every) {
-      real_.setInterval(every);
-      realDue_ = TimerClock() + every;
+    if (!enabled_) return;
+    std::int64_t now = TimerClockNs();
+    if (realDue_ - now > 2 * kTimerNsPerMs) {  // woken well before its time: wait on
+      arm(realDue_);
+      return;
     }
+    if (realDue_ > now) {
+      std::this_thread::sleep_for(std::chrono::nanoseconds(realDue_ - now));
+      now = TimerClockNs();
+    }
+    firedDue_ = realDue_;
+    // The next countdown runs from this one's due time; a tick held up past it is not
+    // made up for.
+    const std::int64_t every = std::max(1, interval_) * kTimerNsPerMs;
+    arm(realDue_ + every >= now ? realDue_ + every : now + every);
   }
   if (enabled_) emit timeout();
 }
@@ -118,12 +149,12 @@ bool ManualTimers() { return TimerDriver::get().manual; }
 
 std::int64_t TimerClock() {
   if (TimerDriver::get().manual) return TimerDriver::get().now;
-  static QElapsedTimer steady = [] {
-    QElapsedTimer t;
-    t.start();
-    return t;
-  }();
-  return steady.elapsed();
+  return Steady().elapsed();
+}
+
+std::int64_t TimerClockNs() {
+  if (TimerDriver::get().manual) return TimerDriver::get().now * kTimerNsPerMs;
+  return Steady().nsecsElapsed();
 }
 
 void AdvanceTimers(int ms) { TimerDriver::get().advance(ms); }

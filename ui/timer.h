@@ -16,12 +16,13 @@ class Timer : public QObject {
   void setInterval(int ms);  // restarts the countdown when enabled
   int interval() const { return interval_; }
   void setEnabled(bool on);  // enabling a disabled timer starts a fresh countdown
-  // Enables the timer with a first countdown of firstMs instead of the interval (an opener
-  // that has already spent part of the wait); later ticks keep the interval.
-  void EnableWithin(int firstMs);
-  // Inside a tick's handler: how many milliseconds the tick runs behind its due time, so
-  // that a chain of timers can keep to its total.
-  int Lateness() const;
+  // Enables the timer so that its first tick falls one interval after `start` (TimerClockNs),
+  // however much of that is gone already, but at least a millisecond from now: an opener
+  // that has spent part of the wait, or a chain of timers keeping to its total. Later
+  // ticks keep the interval.
+  void EnableFrom(std::int64_t start);
+  // Inside a tick's handler: when the tick was due (TimerClockNs).
+  std::int64_t DueAt() const { return firedDue_; }
   bool isEnabled() const { return enabled_; }
 
  signals:
@@ -31,13 +32,14 @@ class Timer : public QObject {
   friend struct TimerDriver;
   void fire();
   void restart(int firstMs = -1);
+  void arm(std::int64_t due);  // real clock only
 
   int interval_;
   bool enabled_ = false;
   QTimer real_;
-  std::int64_t due_ = 0;  // manual clock only
-  std::int64_t realDue_ = 0;   // TimerClock when the running countdown ends
-  std::int64_t firedDue_ = 0;  // when the tick being handled was due
+  std::int64_t due_ = 0;       // manual clock only, in milliseconds
+  std::int64_t realDue_ = 0;   // TimerClockNs when the running countdown ends
+  std::int64_t firedDue_ = 0;  // TimerClockNs when the tick being handled was due
   std::uint64_t order_ = 0;
 };
 
@@ -48,5 +50,8 @@ bool ManualTimers();
 void AdvanceTimers(int ms);
 // The timers' own clock in milliseconds: the manual clock in tests, a steady clock otherwise.
 std::int64_t TimerClock();
+// The same clock in nanoseconds, for moments finer than a millisecond.
+std::int64_t TimerClockNs();
+constexpr std::int64_t kTimerNsPerMs = 1'000'000;
 // Runs timers until none is enabled or maxMs of manual time have passed.
 void RunTimersUntilIdle(int maxMs = 600000);

@@ -7,6 +7,7 @@
 #include "ui/child_window_widget.h"
 #include "ui/house_style.h"
 #include "ui/look_widget.h"
+#include "ui/plain_label_widget.h"
 #include "ui/twips.h"
 
 namespace {
@@ -26,7 +27,7 @@ WindowBands BuildWindowBands(QWidget* window, int titleHeight, int instructionHe
 
   WindowBands b;
   b.TitleBox = Band(window, "TitleBox", House::kNavy, TwipRect(0, 0, width, titleHeight));
-  b.Title = new QLabel(b.TitleBox);
+  b.Title = new PlainLabel(b.TitleBox);
   b.Title->setObjectName(titleName);
   b.Title->setGeometry(TwipRect(120, 0, width - 240, titleHeight));
   b.Title->setFont(Verdana(9.75));

@@ -117,17 +117,17 @@ class DragWordWindow : public ExerciseWindow {
     if (!shown) WordBox[slot]->hide();
   }
 
-  void AfterDrawPage() override {
+  void ArrangePage() override {
     Board.Deal(Run.PageCount, Run.PageCount);
-    std::vector<TileWidget*> byHome(Run.PageCount);
-    {
-      const ShownTogether tiles(Background);
-      for (int k = 0; k < Run.PageCount; ++k) {
-        SendTileHome(k);
-        WordBox[k]->show();
-        byHome[Board.Home(k)] = WordBox[k];
-      }
+    for (int k = 0; k < Run.PageCount; ++k) {
+      SendTileHome(k);
+      WordBox[k]->show();
     }
+  }
+
+  void AfterDrawPage() override {
+    std::vector<TileWidget*> byHome(Run.PageCount);
+    for (int k = 0; k < Run.PageCount; ++k) byHome[Board.Home(k)] = WordBox[k];
     for (int p = 1; p < Run.PageCount; ++p) setTabOrder(byHome[p - 1], byHome[p]);
     byHome.front()->setFocus();  // keyboard play starts at the first cell
   }

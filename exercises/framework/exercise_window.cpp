@@ -1,6 +1,5 @@
 #include "exercises/framework/exercise_window.h"
 
-#include <QAccessible>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,10 +60,6 @@ ExerciseWindow::ExerciseWindow(QWidget* parent, int pageSize)
   FinalScoreLine = final.Lower;
   Command2 = final.Left;
   connect(Command2, &QPushButton::clicked, this, &ExerciseWindow::FinishExercise);
-  connect(&TimerFill, &Timer::timeout, this, [this] {
-    TimerFill.setEnabled(false);
-    FillPage();
-  });
 }
 
 void ExerciseWindow::PlaceSlot(int slot, QWidget* parent, int left, int top, int width) {
@@ -113,6 +108,12 @@ void ExerciseWindow::StartRun() {
   TimerFill.setEnabled(true);
 }
 
+void ExerciseWindow::OnTimerFill() {
+  HoldUnseen(Background);
+  FillPage();
+  PaintAhead(Background);
+}
+
 void ExerciseWindow::FillPage() {
   if (filled_) return;
   Run.DrawPage(
@@ -123,12 +124,10 @@ void ExerciseWindow::FillPage() {
         FillSlot(i, item);
       },
       Order());
-  for (int i = 0; i < Run.PageCount; ++i) {
-    NameSlot(i);
-    // What showing the strip would do first, done here in the wait.
-    QuestionBox[i]->ensurePolished();
-    for (QWidget* w : QuestionBox[i]->findChildren<QWidget*>()) QAccessible::queryAccessibleInterface(w);
-  }
+  for (int i = 0; i < Run.PageCount; ++i) NameSlot(i);
+  for (int i = 0; i < PageSize; ++i) ShowSlot(i, i < Run.PageCount);
+  if (Halves && Run.PageCount > 0) Halves->Reset(Run.PageCount);
+  if (Run.PageCount > 0) ArrangePage();
   filled_ = true;
 }
 
@@ -140,9 +139,8 @@ void ExerciseWindow::DrawPage() {
     const ShownTogether page(Background);
     FillPage();
     filled_ = false;
-    for (int i = 0; i < PageSize; ++i) ShowSlot(i, i < Run.PageCount);
-    if (Halves && Run.PageCount > 0) Halves->Reset(Run.PageCount);
   }
+  ReleaseUnseen(Background);
   Label3->setText(Run.Heading(State().Exercise.Header.TitlePrefix, RunTitle()));
   WriteScoreLine();
   SetReady(true);

@@ -16,14 +16,15 @@
 //    the slot's "OK" ComOK(i) (a click checks), WireAnswerBox a second box the same
 //    handling. Engines without them leave the entries null.
 //  - It overrides FillSlot (show an item; the frame has reset the slot with ResetSlot
-//    just before; a run's first page is filled while its strips are still hidden, in the
-//    wait before TimerStart's tick, so FillSlot sets what is shown and leaves the focus
-//    and the showing to AfterDrawPage and ShowSlot) and, for its way of answering,
+//    just before; a run's first page is filled out of sight, in the wait before
+//    TimerStart's tick, so FillSlot sets what is shown and leaves the focus to
+//    AfterDrawPage and the showing to ShowSlot) and, for its way of answering,
 //    CheckAnswer (with "OK"), or calls MarkAnswer(slot, right) itself (a dropped tile), or CountMark for each slot and then
 //    ShowResult when Run.PageFinished() (a whole page marked at once). ShowAnswer says what
 //    a reveal shows; the frame locks the slot after it. The frame's hooks (frame_window.h)
 //    say when each is called and what it does by default. Paged hooks besides: StartRunExtras,
-//    Order (file order), AfterDrawPage (page set-up, first focus), ShowSlot (a slot that is
+//    Order (file order), ArrangePage (the rest of the page, set up out of sight with the
+//    slots), AfterDrawPage (at the tick: page set-up, first focus), ShowSlot (a slot that is
 //    more than its strip) and ScoreLine (Label5, for a type that writes its own). A panel of
 //    the engine's own made after the frame lies over the result panels until ShowResult
 //    raises them.
@@ -93,16 +94,19 @@ class ExerciseWindow : public ExerciseFrame {
   virtual void FillSlot(int slot, int item) = 0;
   // Shows or hides everything of a slot: its strip, or the engine's frame around it.
   virtual void ShowSlot(int slot, bool shown);
+  // Sets up what the page has besides its slots (tiles dealt and shown), with the page out
+  // of sight; it runs in the wait before the tick as the slots' filling does.
+  virtual void ArrangePage() {}
   virtual void AfterDrawPage() { FocusSlot(0); }
   QString ScoreLine() const override { return Run.ScoreLine(); }  // Label5 during a page
   bool AllFinished() const override { return Run.PageFinished(); }
 
  private:
-  // Draws the items and fills the slots without showing them. A run's first page is
-  // filled so in the wait before TimerStart's tick, while its strips are still hidden; the
-  // tick then only shows them. Later pages, whose strips stay on screen until the tick,
-  // are filled at the tick.
+  // Draws the items, fills and shows the slots and arranges the page. A run's first page
+  // is set up so in the wait before TimerStart's tick, with Background held unseen; the
+  // tick then only has it painted. Later pages, whose strips stay on screen until the
+  // tick, are set up at the tick.
+  void OnTimerFill() override;
   void FillPage();
-  Timer TimerFill{0};
   bool filled_ = false;
 };

@@ -23,6 +23,7 @@
 #include "exercises/framework/tile_widget.h"
 #include "ui/accessible_widget.h"
 #include "ui/frame_widget.h"
+#include "ui/plain_label_widget.h"
 #include "ui/result_panel_widget.h"
 #include "ui/twips.h"
 #include "ui/warm_up_widget.h"
@@ -40,7 +41,7 @@ QFrame* Box(QWidget* parent, const QString& name, const QColor& colour, QRect ge
 
 QLabel* Line(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,
              const QColor& colour) {
-  auto* label = new QLabel(parent);
+  auto* label = new PlainLabel(parent);
   label->setObjectName(name);
   label->setGeometry(geometry);
   label->setFont(Verdana(points));
@@ -290,6 +291,10 @@ ExerciseFrame::ExerciseFrame(QWidget* parent, int slotCount, SlotCore* core)
   marks_.assign(n, QString());
 
   connect(&TimerStart, &Timer::timeout, this, [this] { OnTimerStart(); });
+  connect(&TimerFill, &Timer::timeout, this, [this] {
+    TimerFill.setEnabled(false);
+    OnTimerFill();
+  });
   connect(&TimerNews, &Timer::timeout, this, [this] {
     TimerNews.setEnabled(false);
     TellNews();
@@ -298,6 +303,8 @@ ExerciseFrame::ExerciseFrame(QWidget* parent, int slotCount, SlotCore* core)
 
 void ExerciseFrame::BeginRun() {
   Timer1.setEnabled(false);
+  TimerFill.setEnabled(false);
+  ReleaseUnseen(Background);
   runTitle_ = State().CurrentTitle;
   ready_ = false;
   for (QFrame* panel : panels_) panel->hide();
@@ -308,8 +315,14 @@ void ExerciseFrame::BeginRun() {
   HelpLabel->setCursor(helps ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
+void ExerciseFrame::hideEvent(QHideEvent* event) {
+  TimerFill.setEnabled(false);
+  ReleaseUnseen(Background);
+  ChildWindow::hideEvent(event);
+}
+
 void ExerciseFrame::EnableTimerStartOnTime() {
-  TimerStart.EnableWithin(TimerStart.interval() - Timer1.Lateness());
+  TimerStart.EnableFrom(Timer1.DueAt());
 }
 
 QString ExerciseFrame::InstructionText() const {

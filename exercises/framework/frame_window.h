@@ -138,6 +138,10 @@ class ExerciseFrame : public ChildWindow {
   static constexpr int kPanelWidth = 3615, kPanelHeight = 2295;
 
   Timer TimerStart{20};
+  // A step inside TimerStart's wait, enabled by the run's start where its shape wants it:
+  // the page or the questions are set up there with Background held unseen, so that the
+  // tick only has them painted.
+  Timer TimerFill{0};
   Timer TimerNews{0};  // tells a listener what the last check, drop or reveal did
 
   QFrame* TitleBox;
@@ -178,6 +182,7 @@ class ExerciseFrame : public ChildWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;  // the reveal key
+  void hideEvent(QHideEvent* event) override;     // a wait cut short leaves nothing held
 
   // The slot a control belongs to: that of the one mark shown in the smallest box around
   // it (its strip or frame); -1 for a control of no single slot.
@@ -197,6 +202,7 @@ class ExerciseFrame : public ChildWindow {
   void EnableTimerStartOnTime();
   void SetReady(bool ready) { ready_ = ready; }
   virtual void OnTimerStart() {}
+  virtual void OnTimerFill() {}
 
   // Row `item`, column 1..5 of the loaded exercise, and a cell rewritten for the rest of
   // the run (out-of-range cells read empty and are not written).

@@ -82,20 +82,37 @@ void TextExerciseWindow::StartText() {
   for (QFrame* strip : QuestionBox)
     if (strip) strip->hide();  // no glimpse of the last text's questions
   StartTextExtras();
+  prepared_ = false;
   EnableTimerStartOnTime();
+  TimerFill.setEnabled(true);
+}
+
+void TextExerciseWindow::OnTimerFill() {
+  HoldUnseen(Background);
+  PrepareQuestions();
+  PaintAhead(Background);
+}
+
+void TextExerciseWindow::PrepareQuestions() {
+  if (prepared_) return;
+  for (int i = 0; i < static_cast<int>(IconBox.size()); ++i) SetMark(i, kNewMark);
+  Run.Start(static_cast<int>(IconBox.size()), 0);
+  Run.QuestionCount = SetUpQuestions();
+  NameSlots();
+  prepared_ = true;
 }
 
 void TextExerciseWindow::SetUpText() {
   TimerStart.setEnabled(false);
+  TimerFill.setEnabled(false);
   SetReady(false);
-  for (int i = 0; i < static_cast<int>(IconBox.size()); ++i) SetMark(i, kNewMark);
-  Run.Start(static_cast<int>(IconBox.size()), 0);
   {
     const ShownTogether text(Background);
-    Run.QuestionCount = SetUpQuestions();
+    PrepareQuestions();
+    prepared_ = false;
   }
+  ReleaseUnseen(Background);
   PlaceMarksInTabOrder();
-  NameSlots();
   SetReady(true);
   AfterSetUp();
 }

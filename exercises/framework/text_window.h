@@ -16,7 +16,8 @@
 //    in Label3, panels hidden, strips hidden, Lines read from the text), then
 //    StartTextExtras (show the text). TimerStart runs SetUpText: every mark shows
 //    "QuestionMark.bmp", the run starts (every slot open, PageScore 0, AnsweredCount 0),
-//    SetUpQuestions fills the controls and returns how many questions it asks; AfterSetUp
+//    SetUpQuestions fills the controls and returns how many questions it asks (in the
+//    wait before the tick, out of sight, so it leaves the focus alone); AfterSetUp
 //    sets the first focus (default: Text1(0)). A text of numbered questions calls
 //    ShowQuestions(AskedCount(most)): the first ones are reset and their strips shown, the
 //    rest set aside; an engine that picks its slots calls ResetSlot or Run.SetAside per slot.
@@ -64,6 +65,8 @@ class TextExerciseWindow : public ExerciseFrame {
  protected:
   void OnTimer1() override { StartText(); }
   void OnTimerStart() override { SetUpText(); }
+  // The questions are set up in the wait before the tick, with Background held unseen.
+  void OnTimerFill() override;
 
   // Both result panels at (left, top) twips in the window.
   void PlaceResultPanels(int left, int top);
@@ -93,4 +96,9 @@ class TextExerciseWindow : public ExerciseFrame {
   virtual void AfterSetUp() { FocusSlot(0); }
   bool ShowsHelpBox() const override { return false; }
   bool AllFinished() const override { return Run.AllAnswered(); }
+
+ private:
+  // Marks, the run's start, SetUpQuestions and the slots' names: what the tick shows.
+  void PrepareQuestions();
+  bool prepared_ = false;
 };

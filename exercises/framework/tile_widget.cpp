@@ -7,6 +7,7 @@
 
 #include "ui/accessible_widget.h"
 #include "ui/look_widget.h"
+#include "ui/plain_label_widget.h"
 
 namespace {
 const QColor kPickedColour{0x00, 0x00, 0xC0};
@@ -59,7 +60,7 @@ TileWidget::TileWidget(QWidget* parent, int index, QRect geometry) : QFrame(pare
   setObjectName(QStringLiteral("WordBox_%1").arg(index));
   setGeometry(geometry);
   setFocusPolicy(Qt::StrongFocus);
-  Label6 = new QLabel(this);
+  Label6 = new PlainLabel(this);
   Label6->setObjectName(QStringLiteral("Label6_%1").arg(index));
   Label6->setFont(Verdana(9.75));
   Label6->setTextFormat(Qt::PlainText);

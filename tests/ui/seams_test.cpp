@@ -47,24 +47,25 @@ TEST(Timers, EnablingAgainStartsAFreshCountdownAndIdleRunStops) {
   EXPECT_EQ(n, 3);
 }
 
-// An opener that has already spent part of the wait shortens only the first countdown.
-TEST(Timers, ShortenedFirstCountdownThenTheInterval) {
+// An opener that has already spent part of the wait shortens only the first countdown,
+// and a tick knows when it was due, for the next timer of a chain to count from.
+TEST(Timers, FirstCountdownFromAnEarlierStartThenTheInterval) {
   UseManualTimers(true);
   struct Case {
-    int first, firstTick;
-  } cases[] = {{7, 7}, {20, 20}, {0, 1}, {-5, 1}};
+    int spent, firstTick;
+  } cases[] = {{13, 7}, {0, 20}, {20, 1}, {25, 1}};
   for (const Case& c : cases) {
     std::vector<std::int64_t> at;
     Timer t(20);
     QObject::connect(&t, &Timer::timeout, [&] {
       at.push_back(TimerClock());
-      EXPECT_EQ(t.Lateness(), 0);
+      EXPECT_EQ(t.DueAt(), TimerClockNs());
     });
     const std::int64_t start = TimerClock();
-    t.EnableWithin(c.first);
+    t.EnableFrom(TimerClockNs() - c.spent * kTimerNsPerMs);
     AdvanceTimers(c.firstTick + 40);
     t.setEnabled(false);
-    ASSERT_EQ(at.size(), 3u) << "first countdown " << c.first;
+    ASSERT_EQ(at.size(), 3u) << "spent " << c.spent;
     EXPECT_EQ(at[0] - start, c.firstTick);
     EXPECT_EQ(at[1] - at[0], 20);
     EXPECT_EQ(at[2] - at[1], 20);

@@ -5,6 +5,7 @@
 
 #include "exercises/exercise_window_harness.h"
 #include "support/test_support.h"
+#include "ui/look_widget.h"
 #include "ui/random.h"
 
 namespace {
@@ -174,18 +175,23 @@ class WordFormsWindowTest : public QObject, ExerciseWindowHarness {
     ExerciseWindow* w = window();
     w->hide();
     w->Timer1.setEnabled(false);
-    w->Open(TimerClock() - 7);  // as if reading and building had taken 7 ms
+    w->Open(TimerClockNs() - 7 * kTimerNsPerMs);  // as if reading and building had taken 7 ms
     const int before = w->Run.ShownCount;  // where the last run ended
     AdvanceTimers(12);
     QCOMPARE(w->Run.ShownCount, before);
     AdvanceTimers(2);  // the start tick at 13 ms, the filling a millisecond later
     QCOMPARE(w->Run.ShownCount, 20);
     QVERIFY(!prompt(0)->text().isEmpty());
-    QVERIFY(!strip(0)->isVisible());
+    // Set up but out of sight: not painted, and a click there reaches none of its controls.
+    const auto onScreen = [w](QWidget* c) { return c->isVisible() && !HeldUnseen(w->Background); };
+    QVERIFY(!onScreen(strip(0)));
+    QWidget* top = w->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, box(0)->mapTo(top, box(0)->rect().center()));
+    QVERIFY(QApplication::focusWidget() != box(0));
     AdvanceTimers(18);  // 32 ms: one short of the page tick
-    QVERIFY(!strip(0)->isVisible());
+    QVERIFY(!onScreen(strip(0)));
     AdvanceTimers(1);
-    for (int i = 0; i < 20; ++i) QVERIFY(strip(i)->isVisible());
+    for (int i = 0; i < 20; ++i) QVERIFY(onScreen(strip(i)));
     QCOMPARE(QApplication::focusWidget(), box(0));
     QCOMPARE(text("Label3"), QString("Vocabulary: Nouns from Verbs 1 (1 to 20 of 22)"));
     w->FinishExercise();
