@@ -3,8 +3,26 @@
 #include <QLabel>
 #include <QTextLayout>
 
-// A label for one line of plain text that keeps its laid-out text: a page shows dozens of
-// them, and a plain QLabel shapes its text again on every paint. It paints as QLabel does;
+class QPainter;
+
+// One line of plain text, laid out once and drawn in a rectangle as often as asked, exactly
+// where QPainter::drawText(rect, alignment, text) would draw it. drawText shapes its text
+// again on every call, and a page paints dozens of such lines at once.
+class KeptLine {
+ public:
+  // False, drawing nothing, for text that is not one plain line (a line break, a tab):
+  // the caller draws that the usual way.
+  bool Draw(QPainter& painter, const QRect& area, Qt::Alignment alignment, const QString& text,
+            const QWidget& widget);
+
+ private:
+  QTextLayout laidOut_;
+  QString text_;
+  QFont font_;
+  Qt::LayoutDirection direction_ = Qt::LeftToRight;
+};
+
+// A label that keeps its one line of plain text laid out. It paints as QLabel does;
 // anything else a QLabel can show (several lines, wrapping, a picture, a frame, markup)
 // is left to QLabel.
 class PlainLabel : public QLabel {
@@ -17,8 +35,5 @@ class PlainLabel : public QLabel {
  private:
   bool OneLine() const;
 
-  QTextLayout laidOut_;
-  QString laidOutText_;
-  QFont laidOutFont_;
-  Qt::LayoutDirection laidOutDirection_ = Qt::LeftToRight;
+  KeptLine line_;
 };

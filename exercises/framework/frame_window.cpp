@@ -75,9 +75,15 @@ class PlainButton : public QPushButton {
     p.drawRect(edge);
     if (hasFocus()) p.drawRect(edge.adjusted(1, 1, -1, -1));  // the keyboard is here
     p.setPen(on ? palette().color(QPalette::ButtonText) : kTextOff);
-    const bool underline = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this);
-    p.drawText(rect(), Qt::AlignCenter | (underline ? Qt::TextShowMnemonic : Qt::TextHideMnemonic), text());
+    const QString caption = text();
+    if (caption.contains(QLatin1Char('&')) || !caption_.Draw(p, rect(), Qt::AlignCenter, caption, *this)) {
+      const bool underline = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this);
+      p.drawText(rect(), Qt::AlignCenter | (underline ? Qt::TextShowMnemonic : Qt::TextHideMnemonic), caption);
+    }
   }
+
+ private:
+  KeptLine caption_;
 };
 }  // namespace
 
