@@ -142,7 +142,7 @@ class MatchReorderWindow : public ExerciseWindow {
     WordBox[slot]->hide();
   }
 
-  void AfterDrawPage() override {
+  void ArrangePage() override {
     DealRows(Board, Run.PageCount);
     SelectedTile = -1;
     for (int k = 0; k < PageSize; ++k) {
@@ -150,8 +150,11 @@ class MatchReorderWindow : public ExerciseWindow {
       WordBox[k]->SetBorder(true);
       WordBox[k]->setVisible(k < Run.PageCount);
     }
-    ShowSelection();
     PlaceTiles();
+  }
+
+  void AfterDrawPage() override {
+    OrderTiles();  // after the marks have found their places in the Tab order
     Command4->setEnabled(true);
     Background->setFocus();
   }
@@ -201,16 +204,24 @@ class MatchReorderWindow : public ExerciseWindow {
 
   // Each tile into its row; the Tab order follows the rows, then "OK".
   void PlaceTiles() {
+    for (int row = 0; row < kReorderRows; ++row) {
+      const int k = Board.TileOn(row);
+      if (k >= 0) WordBox[k]->move(WordBox[k]->x(), TwipRect(0, RowTop(row), 0, 0).y());
+    }
+    OrderTiles();
+    ShowSelection();
+  }
+
+  // Tab takes the tiles from the top row down, then the page's "OK".
+  void OrderTiles() {
     QWidget* previous = Background;
     for (int row = 0; row < kReorderRows; ++row) {
       const int k = Board.TileOn(row);
       if (k < 0) continue;
-      WordBox[k]->move(WordBox[k]->x(), TwipRect(0, RowTop(row), 0, 0).y());
       setTabOrder(previous, WordBox[k]);
       previous = WordBox[k];
     }
     setTabOrder(previous, Command4);
-    ShowSelection();
   }
 };
 
