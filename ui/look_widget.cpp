@@ -44,11 +44,12 @@ QWidget* VeilOf(const QWidget* area) {
 }
 }  // namespace
 
-void HoldUnseen(QWidget* area) {
+void HoldUnseen(QWidget* area, const QRect& part) {
   if (!area || !area->parentWidget() || HeldUnseen(area)) return;
   QWidget* veil = VeilOf(area);
   if (!veil) veil = new Veil(area->parentWidget(), VeilName(area));
-  veil->setGeometry(area->geometry());
+  const QRect held = part.isValid() ? part & area->rect() : area->rect();
+  veil->setGeometry(held.translated(area->pos()));
   veil->raise();
   veil->show();
 }
@@ -63,14 +64,16 @@ bool HeldUnseen(const QWidget* area) {
   return veil && !veil->isHidden();
 }
 
-void PaintAhead(QWidget* area) {
-  if (!area || area->width() <= 0) return;
+void PaintAhead(QWidget* area, const QRect& part) {
+  if (!area) return;
+  const QRect drawn = part.isValid() ? part & area->rect() : area->rect();
+  if (drawn.isEmpty()) return;
   // A band at a time: the text's glyphs are what is wanted, not a picture of the area.
   constexpr int kBand = 48;
-  QImage band(area->width(), kBand, QImage::Format_ARGB32_Premultiplied);
-  for (int top = 0; top < area->height(); top += kBand) {
+  QImage band(drawn.width(), kBand, QImage::Format_ARGB32_Premultiplied);
+  for (int top = drawn.top(); top <= drawn.bottom(); top += kBand) {
     band.fill(Qt::transparent);
-    area->render(&band, QPoint(), QRegion(0, top, area->width(), kBand));
+    area->render(&band, QPoint(), QRegion(drawn.left(), top, drawn.width(), kBand));
   }
 }
 

@@ -19,12 +19,13 @@ QRect TwipRect(int left, int top, int width, int height);
 // showing the area as it was, and what changes in it is shown and laid out but not painted
 // and takes no click. Releasing paints the whole area at once. Either call does nothing
 // when the area is already so; the area must have been painted once before it is held.
-void HoldUnseen(QWidget* area);
+// `part`, in the area's own pixels, holds only that much of it (by default all).
+void HoldUnseen(QWidget* area, const QRect& part = QRect());
 void ReleaseUnseen(QWidget* area);
 bool HeldUnseen(const QWidget* area);
 // Draws the area once off screen, so that painting it for real finds the glyphs of its
 // text drawn already: done in a wait, it takes that work out of the moment it is due.
-void PaintAhead(QWidget* area);
+void PaintAhead(QWidget* area, const QRect& part = QRect());
 
 // Shows and fills many controls of one area at once. While the area is hidden, showing a
 // control neither asks the display where the pointer is nor adds a piece to the region to

@@ -88,9 +88,15 @@ void TextExerciseWindow::StartText() {
 }
 
 void TextExerciseWindow::OnTimerFill() {
-  HoldUnseen(Background);
+  const QRect part = SetUpArea();
+  HoldUnseen(Background, part);
   PrepareQuestions();
-  PaintAhead(Background);
+  PaintAhead(Background, part);
+}
+
+QRect TextExerciseWindow::BelowOf(const QWidget* panel) const {
+  const int top = panel->geometry().bottom() + 1;
+  return QRect(0, top, Background->width(), Background->height() - top);
 }
 
 void TextExerciseWindow::PrepareQuestions() {

@@ -93,6 +93,11 @@ class TextExerciseWindow : public ExerciseFrame {
 
   virtual void StartTextExtras() {}
   virtual int SetUpQuestions() = 0;
+  // The part of Background, in its pixels, that SetUpQuestions and the marks change: held
+  // out of sight in the wait and painted at the tick. All of it unless an engine knows
+  // better; a text that stands above it all the while is then not painted twice.
+  virtual QRect SetUpArea() const { return QRect(); }
+  QRect BelowOf(const QWidget* panel) const;
   virtual void AfterSetUp() { FocusSlot(0); }
   bool ShowsHelpBox() const override { return false; }
   bool AllFinished() const override { return Run.AllAnswered(); }

@@ -85,6 +85,8 @@ class ReadingQuestionsWindow : public TextExerciseWindow {
     for (QRadioButton* option : AnswerOption) option->setText(QString());
   }
 
+  QRect SetUpArea() const override { return BelowOf(TextPanel); }  // the text stands above
+
   int SetUpQuestions() override {
     Count = ShowQuestions(AskedCount(kMaxReadingQuestions));
     Chosen.fill(-1);

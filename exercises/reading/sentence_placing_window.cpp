@@ -68,6 +68,8 @@ class SentencePlacingWindow : public TextExerciseWindow {
  protected:
   void StartTextExtras() override { TextPanel->ShowText(ReadingText(Lines)); }
 
+  QRect SetUpArea() const override { return BelowOf(TextPanel); }  // the text stands above
+
   int SetUpQuestions() override {
     Letters = AnswersWithLetters(RunTitle());
     const int count = ShowQuestions(AskedCount(Letters ? kPlacingLetters : kPlacingStrips));

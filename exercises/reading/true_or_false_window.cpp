@@ -47,6 +47,8 @@ class TrueOrFalseWindow : public TextExerciseWindow {
  protected:
   void StartTextExtras() override { TextPanel->ShowText(ReadingText(Lines)); }
 
+  QRect SetUpArea() const override { return BelowOf(TextPanel); }  // the text stands above
+
   int SetUpQuestions() override {
     const int count = ShowQuestions(AskedCount(kStrips));
     for (int i = 0; i < count; ++i) Label2[i]->setText(ItemText(i + 1, 2));
