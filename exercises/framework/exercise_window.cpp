@@ -103,19 +103,11 @@ void ExerciseWindow::StartRun() {
   Run.Start(PageSize, State().Exercise.Header.ItemCount);
   for (int i = 0; i < PageSize; ++i) ShowSlot(i, false);  // no glimpse of the last run's page
   StartRunExtras();
-  filled_ = false;
   EnableTimerStartOnTime();
-  TimerFill.setEnabled(true);
+  StartPageFill();
 }
 
-void ExerciseWindow::OnTimerFill() {
-  HoldUnseen(Background);
-  FillPage();
-  PaintAhead(Background);
-}
-
-void ExerciseWindow::FillPage() {
-  if (filled_) return;
+void ExerciseWindow::SetUpPage() {
   Run.DrawPage(
       [this](int i, int item) {
         SetMark(i, kNewMark);
@@ -128,19 +120,12 @@ void ExerciseWindow::FillPage() {
   for (int i = 0; i < PageSize; ++i) ShowSlot(i, i < Run.PageCount);
   if (Halves && Run.PageCount > 0) Halves->Reset(Run.PageCount);
   if (Run.PageCount > 0) ArrangePage();
-  filled_ = true;
 }
 
 void ExerciseWindow::DrawPage() {
   TimerStart.setEnabled(false);
-  TimerFill.setEnabled(false);
   SetReady(false);
-  {
-    const ShownTogether page(Background);
-    FillPage();
-    filled_ = false;
-  }
-  ReleaseUnseen(Background);
+  ShowPage();
   Label3->setText(Run.Heading(State().Exercise.Header.TitlePrefix, RunTitle()));
   WriteScoreLine();
   SetReady(true);

@@ -103,10 +103,7 @@ class ExerciseWindow : public ExerciseFrame {
 
  private:
   // Draws the items, fills and shows the slots and arranges the page. A run's first page
-  // is set up so in the wait before TimerStart's tick, with Background held unseen; the
-  // tick then only has it painted. Later pages, whose strips stay on screen until the
-  // tick, are set up at the tick.
-  void OnTimerFill() override;
-  void FillPage();
-  bool filled_ = false;
+  // is set up so in the wait before TimerStart's tick; later pages, whose strips stay on
+  // screen until the tick, at the tick.
+  void SetUpPage() override;
 };

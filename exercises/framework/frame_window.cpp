@@ -299,7 +299,11 @@ ExerciseFrame::ExerciseFrame(QWidget* parent, int slotCount, SlotCore* core)
   connect(&TimerStart, &Timer::timeout, this, [this] { OnTimerStart(); });
   connect(&TimerFill, &Timer::timeout, this, [this] {
     TimerFill.setEnabled(false);
-    OnTimerFill();
+    const QRect part = SetUpArea();
+    HoldUnseen(Background, part);
+    SetUpPage();
+    pageSetUp_ = true;
+    PaintAhead(Background, part);
   });
   connect(&TimerNews, &Timer::timeout, this, [this] {
     TimerNews.setEnabled(false);
@@ -325,6 +329,21 @@ void ExerciseFrame::hideEvent(QHideEvent* event) {
   TimerFill.setEnabled(false);
   ReleaseUnseen(Background);
   ChildWindow::hideEvent(event);
+}
+
+void ExerciseFrame::StartPageFill() {
+  pageSetUp_ = false;
+  TimerFill.setEnabled(true);
+}
+
+void ExerciseFrame::ShowPage() {
+  TimerFill.setEnabled(false);
+  {
+    const ShownTogether page(Background);
+    if (!pageSetUp_) SetUpPage();
+    pageSetUp_ = false;
+  }
+  ReleaseUnseen(Background);
 }
 
 void ExerciseFrame::EnableTimerStartOnTime() {

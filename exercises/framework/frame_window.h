@@ -202,7 +202,15 @@ class ExerciseFrame : public ChildWindow {
   void EnableTimerStartOnTime();
   void SetReady(bool ready) { ready_ = ready; }
   virtual void OnTimerStart() {}
-  virtual void OnTimerFill() {}
+  // The run's page (or a whole text's questions) is set up by SetUpPage once per tick:
+  // in the wait, when StartPageFill has enabled TimerFill, with SetUpArea() of Background
+  // held unseen and drawn ahead; else at the tick itself, inside ShowPage. ShowPage, at
+  // the tick, then has it painted at once.
+  virtual void SetUpPage() {}
+  // The part of Background, in its pixels, that SetUpPage changes (all of it by default).
+  virtual QRect SetUpArea() const { return QRect(); }
+  void StartPageFill();
+  void ShowPage();
 
   // Row `item`, column 1..5 of the loaded exercise, and a cell rewritten for the rest of
   // the run (out-of-range cells read empty and are not written).
@@ -274,6 +282,7 @@ class ExerciseFrame : public ChildWindow {
   QString scoreNews_;
   QPointer<QWidget> focusBeforeNews_;
   QString runTitle_;
+  bool pageSetUp_ = false;  // SetUpPage ran in the wait
   std::vector<QString> marks_;
   std::vector<QFrame*> panels_;
   std::vector<std::pair<int, QLineEdit*>> wired_;  // every answer box with its slot

@@ -82,16 +82,8 @@ void TextExerciseWindow::StartText() {
   for (QFrame* strip : QuestionBox)
     if (strip) strip->hide();  // no glimpse of the last text's questions
   StartTextExtras();
-  prepared_ = false;
   EnableTimerStartOnTime();
-  TimerFill.setEnabled(true);
-}
-
-void TextExerciseWindow::OnTimerFill() {
-  const QRect part = SetUpArea();
-  HoldUnseen(Background, part);
-  PrepareQuestions();
-  PaintAhead(Background, part);
+  StartPageFill();
 }
 
 QRect TextExerciseWindow::BelowOf(const QWidget* panel) const {
@@ -99,25 +91,17 @@ QRect TextExerciseWindow::BelowOf(const QWidget* panel) const {
   return QRect(0, top, Background->width(), Background->height() - top);
 }
 
-void TextExerciseWindow::PrepareQuestions() {
-  if (prepared_) return;
+void TextExerciseWindow::SetUpPage() {
   for (int i = 0; i < static_cast<int>(IconBox.size()); ++i) SetMark(i, kNewMark);
   Run.Start(static_cast<int>(IconBox.size()), 0);
   Run.QuestionCount = SetUpQuestions();
   NameSlots();
-  prepared_ = true;
 }
 
 void TextExerciseWindow::SetUpText() {
   TimerStart.setEnabled(false);
-  TimerFill.setEnabled(false);
   SetReady(false);
-  {
-    const ShownTogether text(Background);
-    PrepareQuestions();
-    prepared_ = false;
-  }
-  ReleaseUnseen(Background);
+  ShowPage();
   PlaceMarksInTabOrder();
   SetReady(true);
   AfterSetUp();

@@ -65,8 +65,8 @@ class TextExerciseWindow : public ExerciseFrame {
  protected:
   void OnTimer1() override { StartText(); }
   void OnTimerStart() override { SetUpText(); }
-  // The questions are set up in the wait before the tick, with Background held unseen.
-  void OnTimerFill() override;
+  // Marks, the run's start, SetUpQuestions and the slots' names, in the wait before the tick.
+  void SetUpPage() override;
 
   // Both result panels at (left, top) twips in the window.
   void PlaceResultPanels(int left, int top);
@@ -93,17 +93,10 @@ class TextExerciseWindow : public ExerciseFrame {
 
   virtual void StartTextExtras() {}
   virtual int SetUpQuestions() = 0;
-  // The part of Background, in its pixels, that SetUpQuestions and the marks change: held
-  // out of sight in the wait and painted at the tick. All of it unless an engine knows
-  // better; a text that stands above it all the while is then not painted twice.
-  virtual QRect SetUpArea() const { return QRect(); }
+  // For SetUpArea: the part of Background under a text that stands above the questions all
+  // the while, so that the text is not painted twice.
   QRect BelowOf(const QWidget* panel) const;
   virtual void AfterSetUp() { FocusSlot(0); }
   bool ShowsHelpBox() const override { return false; }
   bool AllFinished() const override { return Run.AllAnswered(); }
-
- private:
-  // Marks, the run's start, SetUpQuestions and the slots' names: what the tick shows.
-  void PrepareQuestions();
-  bool prepared_ = false;
 };
