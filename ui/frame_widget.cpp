@@ -1,6 +1,7 @@
 #include "ui/frame_widget.h"
 
 #include <QAction>
+#include <QApplication>
 
 #include "ui/child_window_widget.h"
 
@@ -19,6 +20,10 @@ bool OpenWindow(const QString& name, std::int64_t askedAt) {
   if (!w) return false;
   HideAllWindows();
   w->Open(askedAt);
+  // The keyboard leaves the menu bar (or a window now hidden) for the window opened, at
+  // once rather than when that window sets its focus on its first tick.
+  const QWidget* focus = QApplication::focusWidget();
+  if (!focus || !w->isAncestorOf(focus)) w->setFocus();
   return true;
 }
 

@@ -123,6 +123,20 @@ class MenuTest : public QObject {
     QCOMPARE(State().Exercise.Item(2, 1), QString("Two."));
   }
 
+  // A choice made from the menu bar by keyboard hands the keyboard to the window opened at
+  // once, so that keys pressed while it starts do not wander the menus.
+  void theOpenedWindowTakesTheKeyboardFromTheMenuBar() {
+    menu->show();
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    menu->menuBar()->setFocus(Qt::ShortcutFocusReason);
+    QCOMPARE(QApplication::focusWidget(), menu->menuBar());
+    State().CurrentTitle = "Error Correction 1";
+    LoadExercise();
+    QCOMPARE(QApplication::focusWidget(), exerciseWindow());
+    AdvanceTimers(20);
+  }
+
   void badFilesLeaveTheExerciseOnScreenIntact() {
     struct Case {
       const char* title;
