@@ -89,6 +89,8 @@ class Exercise21 : public TextExerciseWindow {
     for (int i = 0; i < kClozeStrips; ++i) QuestionBox[i]->setVisible(i < count);
   }
 
+  QRect SetUpArea() const override { return BelowOf(Text); }  // the text stands above
+
   int SetUpQuestions() override {
     const int count = ShowQuestions(QuestionsShown());
     const std::vector<int> places = DrawRightPlaces(count);

@@ -45,6 +45,7 @@ class Exercise22 : public TextExerciseWindow {
  protected:
   void StartTextExtras() override { Text->SetText(ReadingText(Lines)); }
 
+  QRect SetUpArea() const override { return BelowOf(Text); }  // the text stands above
   int SetUpQuestions() override { return ShowQuestions(AskedCount(kOpenClozeStrips)); }
 
   void OnAnswerChanged(int slot) override {
