@@ -5,6 +5,7 @@
 #include "content/course_plan.h"
 #include "ui/twips.h"
 #include "ui/look_widget.h"
+#include "ui/plain_label_widget.h"
 #include "ui/window_bands_widget.h"
 
 QFont GameFont(const QString& family, qreal points, bool bold) { return UiFont(points, bold, family); }

@@ -1,5 +1,6 @@
 #include "ui/plain_label_widget.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -62,4 +63,13 @@ void PlainLabel::paintEvent(QPaintEvent* event) {
     painter.end();
     QLabel::paintEvent(event);
   }
+}
+
+void PlainLabel::DrawAhead(const QString& text) {
+  if (!OneLine() || text.isEmpty() || size().isEmpty()) return;
+  QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setPen(palette().color(foregroundRole()));
+  line_.Draw(painter, contentsRect(), alignment(), text, *this);
 }

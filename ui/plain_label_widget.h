@@ -29,6 +29,11 @@ class PlainLabel : public QLabel {
  public:
   explicit PlainLabel(QWidget* parent = nullptr) : QLabel(parent) {}
 
+  // Lays out and draws `text` off screen as the label would show it, so that showing it
+  // later, in a hurry, finds it laid out and its glyphs drawn (at the same fractions of a
+  // pixel). The label's own text is left as it is.
+  void DrawAhead(const QString& text);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

@@ -2,7 +2,7 @@
 #include <QString>
 
 class QFrame;
-class QLabel;
+class PlainLabel;
 class QWidget;
 
 // What every exercise and game window is built on: the window itself, white and of the
@@ -10,7 +10,7 @@ class QWidget;
 // InstructionBox under it, and the grey Background under both, which holds the rest.
 struct WindowBands {
   QFrame* TitleBox;
-  QLabel* Title;
+  PlainLabel* Title;
   QFrame* InstructionBox;
   QFrame* Background;
 };

@@ -120,13 +120,17 @@ void ExerciseWindow::SetUpPage() {
   for (int i = 0; i < PageSize; ++i) ShowSlot(i, i < Run.PageCount);
   if (Halves && Run.PageCount > 0) Halves->Reset(Run.PageCount);
   if (Run.PageCount > 0) ArrangePage();
+  // The bands' new lines are drawn ahead with the page.
+  heading_ = Run.Heading(State().Exercise.Header.TitlePrefix, RunTitle());
+  Label3->DrawAhead(heading_);
+  Label5->DrawAhead(ScoreLine());
 }
 
 void ExerciseWindow::DrawPage() {
   TimerStart.setEnabled(false);
   SetReady(false);
   ShowPage();
-  Label3->setText(Run.Heading(State().Exercise.Header.TitlePrefix, RunTitle()));
+  Label3->setText(heading_);
   WriteScoreLine();
   SetReady(true);
   if (Run.PageCount == 0) {  // nothing to ask: straight to the final box

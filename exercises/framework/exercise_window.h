@@ -106,4 +106,6 @@ class ExerciseWindow : public ExerciseFrame {
   // is set up so in the wait before TimerStart's tick; later pages, whose strips stay on
   // screen until the tick, at the tick.
   void SetUpPage() override;
+
+  QString heading_;  // the page's heading, drawn ahead with the page
 };

@@ -39,8 +39,8 @@ QFrame* Box(QWidget* parent, const QString& name, const QColor& colour, QRect ge
   return box;
 }
 
-QLabel* Line(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,
-             const QColor& colour) {
+PlainLabel* Line(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,
+                 const QColor& colour) {
   auto* label = new PlainLabel(parent);
   label->setObjectName(name);
   label->setGeometry(geometry);

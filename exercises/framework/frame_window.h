@@ -58,6 +58,7 @@
 #include "ui/child_window_widget.h"
 #include "ui/house_style.h"
 #include "ui/look_widget.h"
+#include "ui/plain_label_widget.h"
 #include "ui/timer.h"
 
 class HalfPages;
@@ -80,8 +81,8 @@ inline const QColor& kNavy = House::kNavy;  // title band, Help box
 inline const QColor& kGrey = House::kGrey;  // Background
 inline const QColor& kCyan = House::kCyan;  // result panels
 QFrame* Box(QWidget* parent, const QString& name, const QColor& colour, QRect geometry);
-QLabel* Line(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,
-             const QColor& colour = Qt::black);
+PlainLabel* Line(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,
+                 const QColor& colour = Qt::black);
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, QRect geometry);
 // A borderless answer box with a hairline underneath (greyed while disabled).
 QLineEdit* AnswerLine(QWidget* parent, const QString& name, QRect geometry);
@@ -145,10 +146,10 @@ class ExerciseFrame : public ChildWindow {
   Timer TimerNews{0};  // tells a listener what the last check, drop or reveal did
 
   QFrame* TitleBox;
-  QLabel* Label3;  // heading
+  PlainLabel* Label3;  // heading
   QFrame* InstructionBox;
   QLabel* Label4;  // instruction
-  QLabel* Label5;  // page score line
+  PlainLabel* Label5;  // page score line
   QFrame* Picture1;
   ClickLabel* HelpLabel;
   QFrame* Background;

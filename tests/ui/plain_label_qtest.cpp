@@ -69,6 +69,23 @@ class PlainLabelTest : public QObject {
     }
     QCOMPARE(Picture(&kept), Picture(&plain));
   }
+
+  // A line drawn ahead is not shown until it is set, and then shows as QLabel shows it.
+  void drawsAheadWithoutShowing() {
+    QLabel plain;
+    PlainLabel kept;
+    const Look look{"Nouns from Verbs 1 (1 to 20 of 22)", Qt::AlignCenter, 9.75, false, true, {600, 25}};
+    SetUp(&plain, look);
+    SetUp(&kept, look);
+    (void)Picture(&kept);
+    const QString next = QStringLiteral("Nouns from Verbs 1 (21 to 22 of 22)");
+    kept.DrawAhead(next);
+    QCOMPARE(kept.text(), look.text);
+    QCOMPARE(Picture(&kept), Picture(&plain));
+    plain.setText(next);
+    kept.setText(next);
+    QCOMPARE(Picture(&kept), Picture(&plain));
+  }
 };
 
 QTEST_MAIN(PlainLabelTest)
