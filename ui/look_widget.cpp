@@ -1,10 +1,12 @@
 #include "ui/look_widget.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QPalette>
 #include <QWidget>
 
+#include "ui/timer.h"
 #include "ui/twips.h"
 
 void FillBackground(QWidget* w, const QColor& background, const QColor& text) {
@@ -21,15 +23,24 @@ QRect TwipRect(int left, int top, int width, int height) {
 
 namespace {
 // Lies over a held area and paints nothing: being opaque, it keeps Qt from painting what is
-// under it, so the screen goes on showing the area as it was. Clicks stop here too.
+// under it, so the screen goes on showing the area as it was. The mouse passes through it
+// (the held area takes no click meanwhile): a veil that had the pointer over it would have
+// Qt ask the display where the pointer is when it goes, at the very moment the area is due.
 class Veil : public QWidget {
  public:
   Veil(QWidget* parent, const QString& name) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setObjectName(name);
     setAccessibleName(QStringLiteral("Loading"));
     hide();
   }
+
+  // Where PaintAhead drew the held part into the window's backing store (window pixels),
+  // with the window's size and pixel ratio then; empty unless all of it was drawn.
+  QRect drawn;
+  QSize windowSize;
+  qreal ratio = 0;
 
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {}
@@ -38,25 +49,59 @@ class Veil : public QWidget {
 // The veil of an area is its parent's child named after it.
 QString VeilName(const QWidget* area) { return QStringLiteral("Veil of ") + area->objectName(); }
 
-QWidget* VeilOf(const QWidget* area) {
+Veil* VeilOf(const QWidget* area) {
   QWidget* parent = area->parentWidget();
-  return parent ? parent->findChild<QWidget*>(VeilName(area), Qt::FindDirectChildrenOnly) : nullptr;
+  return parent ? dynamic_cast<Veil*>(parent->findChild<QWidget*>(VeilName(area), Qt::FindDirectChildrenOnly))
+                : nullptr;
+}
+
+// The held part in the window's pixels.
+QRect HeldInWindow(const Veil* veil) {
+  return QRect(veil->mapTo(veil->window(), QPoint()), veil->size());
 }
 }  // namespace
 
 void HoldUnseen(QWidget* area, const QRect& part) {
   if (!area || !area->parentWidget() || HeldUnseen(area)) return;
-  QWidget* veil = VeilOf(area);
+  Veil* veil = VeilOf(area);
   if (!veil) veil = new Veil(area->parentWidget(), VeilName(area));
   const QRect held = part.isValid() ? part & area->rect() : area->rect();
+  veil->drawn = QRect();
   veil->setGeometry(held.translated(area->pos()));
   veil->raise();
   veil->show();
+  area->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void ReleaseUnseen(QWidget* area) {
   // Hiding the veil has the whole area painted at once, each control a single time.
-  if (area && HeldUnseen(area)) VeilOf(area)->hide();
+  if (!area || !HeldUnseen(area)) return;
+  Veil* veil = VeilOf(area);
+  veil->drawn = QRect();
+  veil->hide();
+  area->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+void ShowDrawnAhead(QWidget* area) {
+  if (!area || !HeldUnseen(area)) return;
+  Veil* veil = VeilOf(area);
+  QWidget* window = veil->window();
+  QBackingStore* store = window->backingStore();
+  const bool asDrawn = store && window->windowHandle() && !veil->drawn.isEmpty() &&
+                       veil->drawn == HeldInWindow(veil) && veil->windowSize == window->size() &&
+                       veil->ratio == window->devicePixelRatioF() && area->isVisibleTo(window) && window->isVisible();
+  if (!asDrawn) {
+    ReleaseUnseen(area);
+    return;
+  }
+  // The picture is in the backing store already: it goes to the screen as it is, and the
+  // veil goes without having Qt paint the area again.
+  store->flush(QRegion(veil->drawn), window->windowHandle());
+  veil->drawn = QRect();
+  veil->setUpdatesEnabled(false);
+  veil->hide();
+  veil->setUpdatesEnabled(true);
+  area->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
 bool HeldUnseen(const QWidget* area) {
@@ -64,16 +109,39 @@ bool HeldUnseen(const QWidget* area) {
   return veil && !veil->isHidden();
 }
 
-void PaintAhead(QWidget* area, const QRect& part) {
+void PaintAhead(QWidget* area, const QRect& part, std::int64_t stopBy) {
   if (!area) return;
-  const QRect drawn = part.isValid() ? part & area->rect() : area->rect();
+  QRect drawn = part.isValid() ? part & area->rect() : area->rect();
+  Veil* veil = HeldUnseen(area) ? VeilOf(area) : nullptr;
+  QWidget* window = area->window();
+  QBackingStore* store = window->backingStore();
+  if (veil) drawn &= veil->geometry().translated(-area->pos());
   if (drawn.isEmpty()) return;
-  // A band at a time: the text's glyphs are what is wanted, not a picture of the area.
+  // A band at a time, so as to stop in time. Under a veil, straight into the window's
+  // backing store, where the veil keeps Qt from drawing over it until it is shown;
+  // otherwise off screen, for the text's glyphs only.
   constexpr int kBand = 48;
-  QImage band(drawn.width(), kBand, QImage::Format_ARGB32_Premultiplied);
+  const bool intoWindow = veil && store && window->windowHandle() && area->isVisibleTo(window);
+  const QPoint offset = area->mapTo(window, QPoint());
+  QImage band;
+  if (!intoWindow) band = QImage(drawn.width(), kBand, QImage::Format_ARGB32_Premultiplied);
   for (int top = drawn.top(); top <= drawn.bottom(); top += kBand) {
-    band.fill(Qt::transparent);
-    area->render(&band, QPoint(), QRegion(drawn.left(), top, drawn.width(), kBand));
+    if (stopBy > 0 && TimerClockNs() >= stopBy) return;
+    const QRect piece = QRect(drawn.left(), top, drawn.width(), kBand) & drawn;
+    if (intoWindow) {
+      const QRect there = piece.translated(offset);
+      store->beginPaint(QRegion(there));
+      area->render(store->paintDevice(), there.topLeft(), QRegion(piece));
+      store->endPaint();
+    } else {
+      band.fill(Qt::transparent);
+      area->render(&band, QPoint(), QRegion(piece));
+    }
+  }
+  if (intoWindow) {
+    veil->drawn = drawn.translated(offset);
+    veil->windowSize = window->size();
+    veil->ratio = window->devicePixelRatioF();
   }
 }
 

@@ -152,6 +152,11 @@ std::int64_t TimerClock() {
   return Steady().elapsed();
 }
 
+std::int64_t Timer::NextDue() const {
+  if (!enabled_) return 0;
+  return TimerDriver::get().manual ? due_ * kTimerNsPerMs : realDue_;
+}
+
 std::int64_t TimerClockNs() {
   if (TimerDriver::get().manual) return TimerDriver::get().now * kTimerNsPerMs;
   return Steady().nsecsElapsed();

@@ -23,6 +23,8 @@ class Timer : public QObject {
   void EnableFrom(std::int64_t start);
   // Inside a tick's handler: when the tick was due (TimerClockNs).
   std::int64_t DueAt() const { return firedDue_; }
+  // While enabled: when the next tick falls due (TimerClockNs); 0 while disabled.
+  std::int64_t NextDue() const;
   bool isEnabled() const { return enabled_; }
 
  signals:

@@ -54,6 +54,9 @@ PlainLabel* Line(QWidget* parent, const QString& name, QRect geometry, double po
 }
 
 namespace {
+// How long before the page's tick drawing ahead stops: a band takes up to a millisecond.
+constexpr int kFillMarginMs = 3;
+
 // A plain flat button that paints itself: a page holds up to twenty "OK" buttons, and the
 // style's shaded bevel made them the dearest part of drawing a page.
 class PlainButton : public QPushButton {
@@ -303,7 +306,8 @@ ExerciseFrame::ExerciseFrame(QWidget* parent, int slotCount, SlotCore* core)
     HoldUnseen(Background, part);
     SetUpPage();
     pageSetUp_ = true;
-    PaintAhead(Background, part);
+    // Drawing ahead stops short of the tick, however late the wait began.
+    PaintAhead(Background, part, TimerStart.NextDue() - kFillMarginMs * kTimerNsPerMs);
   });
   connect(&TimerNews, &Timer::timeout, this, [this] {
     TimerNews.setEnabled(false);
@@ -343,7 +347,7 @@ void ExerciseFrame::ShowPage() {
     if (!pageSetUp_) SetUpPage();
     pageSetUp_ = false;
   }
-  ReleaseUnseen(Background);
+  ShowDrawnAhead(Background);
 }
 
 void ExerciseFrame::EnableTimerStartOnTime() {

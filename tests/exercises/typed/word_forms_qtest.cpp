@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include "exercises/exercise_window_harness.h"
@@ -188,12 +189,21 @@ class WordFormsWindowTest : public QObject, ExerciseWindowHarness {
     QWidget* top = w->window();
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, box(0)->mapTo(top, box(0)->rect().center()));
     QVERIFY(QApplication::focusWidget() != box(0));
+    QCoreApplication::sendPostedEvents();  // what the event loop does in the wait
     AdvanceTimers(18);  // 32 ms: one short of the page tick
     QVERIFY(!onScreen(strip(0)));
     AdvanceTimers(1);
     for (int i = 0; i < 20; ++i) QVERIFY(onScreen(strip(i)));
     QCOMPARE(QApplication::focusWidget(), box(0));
     QCOMPARE(text("Label3"), QString("Vocabulary: Nouns from Verbs 1 (1 to 20 of 22)"));
+    QCOMPARE(text("Label5"), QString("0 / 20"));
+    // The page drawn ahead is on the window just as its controls draw it now.
+    QCoreApplication::sendPostedEvents();
+    const QRect area(w->Background->mapTo(top, QPoint()), w->Background->size());
+    const auto picture = [&](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_RGB32).copy(area); };
+    QCOMPARE(picture(top->screen()->grabWindow(top->winId())), picture(top->grab()));
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, box(1)->mapTo(top, box(1)->rect().center()));
+    QCOMPARE(QApplication::focusWidget(), box(1));  // the page takes clicks again
     w->FinishExercise();
   }
 
