@@ -11,8 +11,19 @@
 #include "ui/twips.h"
 
 namespace {
+// A band looks the same with the keyboard or without: taking or losing it (Background does,
+// in some windows) repaints nothing, where a plain widget would repaint all it shows.
+class FlatBand : public QFrame {
+ public:
+  using QFrame::QFrame;
+
+ protected:
+  void focusInEvent(QFocusEvent* /*event*/) override {}
+  void focusOutEvent(QFocusEvent* /*event*/) override {}
+};
+
 QFrame* Band(QWidget* parent, const char* name, const QColor& colour, QRect geometry) {
-  auto* band = new QFrame(parent);
+  auto* band = new FlatBand(parent);
   band->setObjectName(name);
   band->setGeometry(geometry);
   FillBackground(band, colour);
