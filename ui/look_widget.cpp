@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QBackingStore>
-#include <QImage>
 #include <QPalette>
 #include <QWidget>
 
@@ -109,40 +108,28 @@ bool HeldUnseen(const QWidget* area) {
   return veil && !veil->isHidden();
 }
 
-void PaintAhead(QWidget* area, const QRect& part, std::int64_t stopBy) {
-  if (!area) return;
-  QRect drawn = part.isValid() ? part & area->rect() : area->rect();
-  Veil* veil = HeldUnseen(area) ? VeilOf(area) : nullptr;
+void PaintAhead(QWidget* area, std::int64_t stopBy) {
+  Veil* veil = area && HeldUnseen(area) ? VeilOf(area) : nullptr;
+  if (!veil) return;
   QWidget* window = area->window();
   QBackingStore* store = window->backingStore();
-  if (veil) drawn &= veil->geometry().translated(-area->pos());
-  if (drawn.isEmpty()) return;
-  // A band at a time, so as to stop in time. Under a veil, straight into the window's
-  // backing store, where the veil keeps Qt from drawing over it until it is shown;
-  // otherwise off screen, for the text's glyphs only.
+  if (!store || !window->windowHandle() || !area->isVisibleTo(window)) return;  // nothing on screen yet
+  // Into the window's backing store, where the veil keeps Qt from drawing over it until it
+  // is shown; a band at a time, so as to stop in time.
   constexpr int kBand = 48;
-  const bool intoWindow = veil && store && window->windowHandle() && area->isVisibleTo(window);
+  const QRect held = veil->geometry().translated(-area->pos());
   const QPoint offset = area->mapTo(window, QPoint());
-  QImage band;
-  if (!intoWindow) band = QImage(drawn.width(), kBand, QImage::Format_ARGB32_Premultiplied);
-  for (int top = drawn.top(); top <= drawn.bottom(); top += kBand) {
+  for (int top = held.top(); top <= held.bottom(); top += kBand) {
     if (stopBy > 0 && TimerClockNs() >= stopBy) return;
-    const QRect piece = QRect(drawn.left(), top, drawn.width(), kBand) & drawn;
-    if (intoWindow) {
-      const QRect there = piece.translated(offset);
-      store->beginPaint(QRegion(there));
-      area->render(store->paintDevice(), there.topLeft(), QRegion(piece));
-      store->endPaint();
-    } else {
-      band.fill(Qt::transparent);
-      area->render(&band, QPoint(), QRegion(piece));
-    }
+    const QRect piece = QRect(held.left(), top, held.width(), kBand) & held;
+    const QRect there = piece.translated(offset);
+    store->beginPaint(QRegion(there));
+    area->render(store->paintDevice(), there.topLeft(), QRegion(piece));
+    store->endPaint();
   }
-  if (intoWindow) {
-    veil->drawn = drawn.translated(offset);
-    veil->windowSize = window->size();
-    veil->ratio = window->devicePixelRatioF();
-  }
+  veil->drawn = held.translated(offset);
+  veil->windowSize = window->size();
+  veil->ratio = window->devicePixelRatioF();
 }
 
 ShownTogether::ShownTogether(QWidget* area) {

@@ -29,12 +29,11 @@ bool HeldUnseen(const QWidget* area);
 // goes to the screen as it is, without painting the area again, as long as the area still
 // stands where it was drawn; otherwise it is painted as ReleaseUnseen has it.
 void ShowDrawnAhead(QWidget* area);
-// Draws the area ahead, in a wait: a held part straight into the window, for
-// ShowDrawnAhead to show when it is due; anything else off screen, so that painting it for
-// real finds the glyphs of its text drawn already.
-// Given stopBy (TimerClockNs), it stops drawing at that time, so that a wait that began
-// late is not overrun: what is left is drawn when it is due.
-void PaintAhead(QWidget* area, const QRect& part = QRect(), std::int64_t stopBy = 0);
+// Draws the held part of the area ahead, in a wait, straight into the window, for
+// ShowDrawnAhead to show when it is due. Given stopBy (TimerClockNs), it stops drawing at
+// that time, so that a wait that began late is not overrun: the area is then painted when
+// it is due.
+void PaintAhead(QWidget* area, std::int64_t stopBy = 0);
 
 // Shows and fills many controls of one area at once. While the area is hidden, showing a
 // control neither asks the display where the pointer is nor adds a piece to the region to

@@ -120,10 +120,11 @@ void ExerciseWindow::SetUpPage() {
   for (int i = 0; i < PageSize; ++i) ShowSlot(i, i < Run.PageCount);
   if (Halves && Run.PageCount > 0) Halves->Reset(Run.PageCount);
   if (Run.PageCount > 0) ArrangePage();
-  // The bands' new lines are drawn ahead with the page.
   heading_ = Run.Heading(State().Exercise.Header.TitlePrefix, RunTitle());
-  Label3->DrawAhead(heading_);
-  Label5->DrawAhead(ScoreLine());
+  if (HeldUnseen(Background)) {  // in the wait: the bands' new lines are drawn ahead too
+    Label3->DrawAhead(heading_);
+    Label5->DrawAhead(ScoreLine());
+  }
 }
 
 void ExerciseWindow::DrawPage() {

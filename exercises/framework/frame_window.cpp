@@ -307,7 +307,7 @@ ExerciseFrame::ExerciseFrame(QWidget* parent, int slotCount, SlotCore* core)
     SetUpPage();
     pageSetUp_ = true;
     // Drawing ahead stops short of the tick, however late the wait began.
-    PaintAhead(Background, part, TimerStart.NextDue() - kFillMarginMs * kTimerNsPerMs);
+    PaintAhead(Background, TimerStart.NextDue() - kFillMarginMs * kTimerNsPerMs);
   });
   connect(&TimerNews, &Timer::timeout, this, [this] {
     TimerNews.setEnabled(false);
