@@ -8,8 +8,8 @@
 #include "app/menu_window.h"
 #include "app/message_dialog.h"
 #include "app/screens_window.h"
-#include "content/program_state.h"
 #include "content/fields.h"
+#include "content/program_state.h"
 #include "ui/message.h"
 #include "ui/random.h"
 #include "ui/zoom_widget.h"
@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
   SetProgramFolder(QDir(QCoreApplication::applicationDirPath()).absolutePath());
   ProgramState& s = State();
   const SettingsFile settings = ReadSettingsFile(s.ProgramFolder);
-  const UsersFolderChoice users =
-      ChooseUsersFolder(s.ProgramFolder, settings, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  const UsersFolderChoice users = ChooseUsersFolder(
+      s.ProgramFolder, settings, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   s.UsersFolder = users.folder;
   s.TeacherFolder = users.teacherFolder;
   QString settingsNotice = SettingsProblemMessage(settings);

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -13,8 +13,8 @@
 #include "app/screens_window.h"
 #include "content/exercise_loader.h"
 #include "content/fields.h"
-#include "content/text_form.h"
 #include "content/program_state.h"
+#include "content/text_form.h"
 #include "exercises/framework/frame_window.h"
 #include "ui/child_window_widget.h"
 #include "ui/frame_widget.h"
@@ -34,7 +34,9 @@ MainMenuWindow* g_menu = nullptr;
 constexpr int kMainWidth = 13845;  // twips
 constexpr int kMenuBarAt100 = 22;  // pixels, until the menu bar can be measured
 
-ZoomRule::Area AreaOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+ZoomRule::Area AreaOf(const QRect& r) {
+  return {r.x(), r.y(), r.width(), r.height()};
+}
 
 // The window's client area at 100%: the frame's width, the menu bar and the children.
 QSizeF ClientAt100(double menuBarAt100) {
@@ -43,7 +45,8 @@ QSizeF ClientAt100(double menuBarAt100) {
 
 QSettings UserSettings() {
   // The learner's own settings, not the shared records folder.
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quorvane"), QStringLiteral("Quorvane"));
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quorvane"),
+                   QStringLiteral("Quorvane"));
 }
 const QString kZoomKey = QStringLiteral("View/Zoom");
 }  // namespace
@@ -55,16 +58,21 @@ double ReadChosenZoom() {
   return ok && fits ? zoom : 1.0;  // a damaged setting is the usual size
 }
 
-void WriteChosenZoom(double zoom) { UserSettings().setValue(kZoomKey, zoom); }
+void WriteChosenZoom(double zoom) {
+  UserSettings().setValue(kZoomKey, zoom);
+}
 
 double StartZoom(QScreen* screen) {
   if (!screen) return 1.0;
   const QSizeF client = ClientAt100(kMenuBarAt100);
-  const double fit = ZoomRule::FitZoom(AreaOf(screen->availableGeometry()), client.width(), client.height(), {});
+  const double fit =
+      ZoomRule::FitZoom(AreaOf(screen->availableGeometry()), client.width(), client.height(), {});
   return ZoomRule::ShownZoom(ReadChosenZoom(), fit);
 }
 
-MainMenuWindow* TheMenu() { return g_menu; }
+MainMenuWindow* TheMenu() {
+  return g_menu;
+}
 
 MainMenuWindow::MainMenuWindow() {
   g_menu = this;
@@ -123,7 +131,8 @@ QRect MainMenuWindow::workArea() const {
 void MainMenuWindow::followScreen(QScreen* s) {
   QObject::disconnect(screenWatch_);
   if (!s) return;
-  screenWatch_ = connect(s, &QScreen::availableGeometryChanged, this, [this](const QRect& r) { FitInto(r, true); });
+  screenWatch_ =
+      connect(s, &QScreen::availableGeometryChanged, this, [this](const QRect& r) { FitInto(r, true); });
   FitInto(s->availableGeometry(), true);
 }
 
@@ -161,7 +170,9 @@ void MainMenuWindow::FitInto(const QRect& available, bool keepPlace) {
   placeChildren();
 }
 
-int MainMenuWindow::menuBarHeight() const { return menuBar()->sizeHint().height(); }
+int MainMenuWindow::menuBarHeight() const {
+  return menuBar()->sizeHint().height();
+}
 
 void MainMenuWindow::setZoomLevel(double zoom) {
   // A notes page open over the frame keeps its place over it, scaled with it.
@@ -173,7 +184,8 @@ void MainMenuWindow::setZoomLevel(double zoom) {
   ApplyZoom(zoom);
   if (layout()) layout()->activate();
   if (!isMaximized() && !isFullScreen())
-    resize(std::max(Px(kMainWidth), menuBar()->sizeHint().width()), menuBarHeight() + Px(House::kWindowHeight));
+    resize(std::max(Px(kMainWidth), menuBar()->sizeHint().width()),
+           menuBarHeight() + Px(House::kWindowHeight));
   placeChildren();
   for (const auto& [page, offset] : pages) page->move(area_->mapToGlobal(QPoint(0, 0)) + offset * ratio);
 }
@@ -182,7 +194,8 @@ void MainMenuWindow::buildViewMenu() {
   QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
   view->setObjectName(QStringLiteral("MenuView"));
   view->menuAction()->setObjectName(QStringLiteral("MenuView"));
-  auto add = [this, view](const QString& caption, const QString& name, QList<QKeySequence> keys, void (MainMenuWindow::*slot)()) {
+  auto add = [this, view](const QString& caption, const QString& name, QList<QKeySequence> keys,
+                          void (MainMenuWindow::*slot)()) {
     QAction* a = view->addAction(caption);
     a->setObjectName(name);
     a->setShortcuts(keys);
@@ -191,7 +204,8 @@ void MainMenuWindow::buildViewMenu() {
     entries_[name] = a;
   };
   add(QStringLiteral("Zoom In"), QStringLiteral("MenuView_0"),
-      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &MainMenuWindow::ZoomIn);
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+      &MainMenuWindow::ZoomIn);
   add(QStringLiteral("Zoom Out"), QStringLiteral("MenuView_1"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
       &MainMenuWindow::ZoomOut);
   add(QStringLiteral("Zoom to Fit"), QStringLiteral("MenuView_2"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
@@ -333,7 +347,8 @@ void MainMenuWindow::OpenEssayTopics(const QString& caption) {
   ReplaceMarkers(ex);
   if (!problem.isEmpty()) {
     Beep();
-    ShowMessage(QStringLiteral("The topic list \"%1\" could not be read completely:") .arg(file) + kNewLine + problem);
+    ShowMessage(QStringLiteral("The topic list \"%1\" could not be read completely:").arg(file) + kNewLine +
+                problem);
   }
   if (!topics.isEmpty()) OpenWindow("HelpPage3");
 }
@@ -404,9 +419,15 @@ ChildWindow* MainMenuWindow::Child(const QString& name) {
   return w;
 }
 
-bool MainMenuWindow::IsBuilt(const QString& name) const { return children_.contains(name); }
-QAction* MainMenuWindow::Entry(const QString& objectName) const { return entries_.value(objectName, nullptr); }
-QMenu* MainMenuWindow::TopMenu(int number) const { return topMenus_.value(number, nullptr); }
+bool MainMenuWindow::IsBuilt(const QString& name) const {
+  return children_.contains(name);
+}
+QAction* MainMenuWindow::Entry(const QString& objectName) const {
+  return entries_.value(objectName, nullptr);
+}
+QMenu* MainMenuWindow::TopMenu(int number) const {
+  return topMenus_.value(number, nullptr);
+}
 
 void MainMenuWindow::placeChildren() {
   const bool maximised = isMaximized();
@@ -430,14 +451,16 @@ void MainMenuWindow::closeEvent(QCloseEvent* event) {
 
 // ---- the frame's services -------------------------------------------------------------
 
-void MainMenuWindow::StoreFinishedScore() { StoreBestScore(); }
+void MainMenuWindow::StoreFinishedScore() {
+  StoreBestScore();
+}
 
 // The learner's wait starts with the click (or Enter) in the menu, before the menu has
 // closed: closing it, reading the file and building the window are all part of that wait.
 bool MainMenuWindow::eventFilter(QObject* watched, QEvent* event) {
-  const bool enter = event->type() == QEvent::KeyPress &&
-                     (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-                      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+  const bool enter =
+      event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
   if (enter || event->type() == QEvent::MouseButtonRelease) menuReleasedAt_ = TimerClockNs();
   return QMainWindow::eventFilter(watched, event);
 }
@@ -459,11 +482,15 @@ void MainMenuWindow::LoadCurrentExercise() {
   if (!Child(window)) {
     Beep();
     ShowMessage(QStringLiteral("\"%1\" is an exercise of type %2, which this version of Quorvane "
-                               "cannot show yet.").arg(s.CurrentTitle).arg(load.exercise->Header.ExerciseType));
+                               "cannot show yet.")
+                    .arg(s.CurrentTitle)
+                    .arg(load.exercise->Header.ExerciseType));
     return;
   }
   CommitExerciseLoad(std::move(load));
   OpenWindow(window, askedAt);
 }
 
-void MainMenuWindow::LoadCurrentExerciseLater() { Timer2.setEnabled(true); }
+void MainMenuWindow::LoadCurrentExerciseLater() {
+  Timer2.setEnabled(true);
+}

@@ -13,12 +13,12 @@
 #include "ui/message.h"
 #include "ui/twips.h"
 
-MessageDialog::MessageDialog(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+MessageDialog::MessageDialog(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName("Dialog");
   setWindowTitle(QStringLiteral("Message"));
   setFixedSize(Px(4080), Px(2370));
-  setStyleSheet(QStringLiteral("MessageDialog { background: white; border: 2px solid %1; }").arg(House::kNavy.name()));
+  setStyleSheet(
+      QStringLiteral("MessageDialog { background: white; border: 2px solid %1; }").arg(House::kNavy.name()));
   const QFont font = Verdana(9.75);
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
@@ -52,7 +52,8 @@ void MessageDialog::Show(const QString& text) {
   int widestWord = 0;
   for (const QString& word : shown.split(QRegularExpression(QStringLiteral("[ \n]")), Qt::SkipEmptyParts))
     widestWord = std::max(widestWord, Label1->fontMetrics().horizontalAdvance(word) + Px(60));
-  const int labelWidth = std::clamp(widestWord, Px(4080) - Px(120), std::max(Px(4080), screen.width() - Px(240)) - Px(120));
+  const int labelWidth =
+      std::clamp(widestWord, Px(4080) - Px(120), std::max(Px(4080), screen.width() - Px(240)) - Px(120));
   const int boxWidth = labelWidth + Px(120);
   const int tallest = std::max(Px(1215), screen.height() - Px(240 + 165 + 240) - ComOK->height());
   const int textHeight = std::clamp(Label1->heightForWidth(labelWidth), Px(1215), tallest);
@@ -62,7 +63,8 @@ void MessageDialog::Show(const QString& text) {
   setFixedSize(boxWidth, std::max(Px(2370), buttonTop + ComOK->height() + Px(240)));
   if (QWidget* owner = parentWidget(); owner && owner->isVisible()) {
     const QPoint c = owner->geometry().center();
-    const int top = std::clamp(c.y() - height() / 2, screen.top(), std::max(screen.top(), screen.bottom() - height()));
+    const int top =
+        std::clamp(c.y() - height() / 2, screen.top(), std::max(screen.top(), screen.bottom() - height()));
     move(c.x() - width() / 2, top);
   }
   ComOK->setFocus();

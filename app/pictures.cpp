@@ -26,8 +26,8 @@ void drawBook(QPainter& p, QRectF r) {
   const double w = r.width(), h = r.height();
   QPainterPath left, right;
   left.moveTo(r.left() + w * 0.5, r.top() + h * 0.18);
-  left.cubicTo(r.left() + w * 0.35, r.top() + h * 0.05, r.left() + w * 0.12, r.top() + h * 0.08,
-               r.left(), r.top() + h * 0.15);
+  left.cubicTo(r.left() + w * 0.35, r.top() + h * 0.05, r.left() + w * 0.12, r.top() + h * 0.08, r.left(),
+               r.top() + h * 0.15);
   left.lineTo(r.left(), r.bottom() - h * 0.05);
   left.cubicTo(r.left() + w * 0.12, r.bottom() - h * 0.14, r.left() + w * 0.35, r.bottom() - h * 0.15,
                r.left() + w * 0.5, r.bottom());
@@ -98,18 +98,22 @@ const char* const kHomeTip =
     "Choose an exercise from the menu at the top of the window.\n"
     "Log in under \"User\" to keep your best score for every exercise.";
 const char* const kStartTitle = "Welcome to Quorvane";
-const char* const kStartTip = "Where to begin? Try Vocabulary > Nouns > Nouns from Verbs 1, or a game of Hangman.";
+const char* const kStartTip =
+    "Where to begin? Try Vocabulary > Nouns > Nouns from Verbs 1, or a game of Hangman.";
 struct Step {
   const char* head;
   const char* text;
 };
 const Step kSteps[] = {
-    {"1  Choose", "Pick a subject from the menu: Grammar, Vocabulary, Idioms, Reading, "
-                  "Use of English, Writing, or Games and Puzzles."},
-    {"2  Practise", "Type or choose your answers. A smiling face means right first time; "
-                    "click the mark beside a question, or press F2, to see the answer."},
-    {"3  Keep your scores", "Open \"User\" and log in, and Quorvane keeps your best score "
-                            "for each exercise in your work record."},
+    {"1  Choose",
+     "Pick a subject from the menu: Grammar, Vocabulary, Idioms, Reading, "
+     "Use of English, Writing, or Games and Puzzles."},
+    {"2  Practise",
+     "Type or choose your answers. A smiling face means right first time; "
+     "click the mark beside a question, or press F2, to see the answer."},
+    {"3  Keep your scores",
+     "Open \"User\" and log in, and Quorvane keeps your best score "
+     "for each exercise in your work record."},
 };
 }  // namespace
 
@@ -125,7 +129,8 @@ void DrawHomePicture(QPainter& p, QSize size) {
   p.drawText(QRect(0, int(h * 0.12) + 215, w, 30), Qt::AlignCenter, kHomeLine);
   p.setFont(PictureFont(11));
   p.setPen(QColor(0x30, 0x30, 0x30));
-  p.drawText(QRect(w / 6, int(h * 0.12) + 270, w * 2 / 3, 120), Qt::AlignHCenter | Qt::TextWordWrap, kHomeTip);
+  p.drawText(QRect(w / 6, int(h * 0.12) + 270, w * 2 / 3, 120), Qt::AlignHCenter | Qt::TextWordWrap,
+             kHomeTip);
   drawBubble(p, QRectF(w * 0.08, h * 0.18, 150, 50), QColor(0xFF, 0xF4, 0xC0), "Hello!", 12);
   drawBubble(p, QRectF(w * 0.74, h * 0.22, 170, 50), QColor(0xE0, 0xFF, 0xD0), "Well done!", 12);
 }
@@ -166,7 +171,8 @@ QString HomePictureWords() {
 
 QString StartPictureWords() {
   QStringList words{QLatin1String(kStartTitle)};
-  for (const Step& s : kSteps) words << QString::fromLatin1(s.head).simplified() + QStringLiteral(": ") + s.text;
+  for (const Step& s : kSteps)
+    words << QString::fromLatin1(s.head).simplified() + QStringLiteral(": ") + s.text;
   words << QLatin1String(kStartTip);
   return words.join(QStringLiteral(". "));
 }

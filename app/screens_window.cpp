@@ -1,15 +1,16 @@
 #include "app/screens_window.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QGuiApplication>
 
 #include "app/pictures.h"
 #include "ui/house_style.h"
 #include "ui/look_widget.h"
 #include "ui/twips.h"
 
-PictureScreen::PictureScreen(QWidget* parent, const QString& name, bool start) : ChildWindow(parent), start_(start) {
+PictureScreen::PictureScreen(QWidget* parent, const QString& name, bool start)
+    : ChildWindow(parent), start_(start) {
   setObjectName(name);
   setGeometry(0, 0, Px(House::kWindowWidth), Px(10545));
   FillBackground(this, House::kCyan);

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QStringList>
 
-#include "content/course_plan.h"
 #include "content/catalog.h"
+#include "content/course_plan.h"
 #include "content/exercise_file.h"
 #include "content/fields.h"
 
@@ -29,7 +29,8 @@ const std::vector<CourseFile>& CourseFiles() {
     std::vector<CourseFile> out;
     for (const QString& caption : ExerciseCaptions()) {
       QByteArray b;
-      if (ReadFileBytes(kData + "Exercises/" + ExerciseBaseName(caption) + ".txt", &b)) out.push_back({caption, b});
+      if (ReadFileBytes(kData + "Exercises/" + ExerciseBaseName(caption) + ".txt", &b))
+        out.push_back({caption, b});
     }
     return out;
   }();

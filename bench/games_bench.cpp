@@ -6,10 +6,11 @@
 namespace {
 const QStringList kAnimals = {
     "hippopotamus", "rhinoceros", "crocodile", "polar bear", "orang-utan", "mountain goat", "kangaroo",
-    "chimpanzee", "giraffe", "elephant", "leopard", "cheetah", "gorilla", "buffalo", "antelope", "hyena",
-    "zebra", "lion", "tiger", "wolf", "fox", "otter", "badger", "beaver", "moose", "camel", "jaguar",
-    "koala", "lynx", "panda", "bison", "yak", "porcupine", "hedgehog", "squirrel", "chipmunk", "raccoon",
-    "armadillo", "wildebeest", "meerkat"};
+    "chimpanzee",   "giraffe",    "elephant",  "leopard",    "cheetah",    "gorilla",       "buffalo",
+    "antelope",     "hyena",      "zebra",     "lion",       "tiger",      "wolf",          "fox",
+    "otter",        "badger",     "beaver",    "moose",      "camel",      "jaguar",        "koala",
+    "lynx",         "panda",      "bison",     "yak",        "porcupine",  "hedgehog",      "squirrel",
+    "chipmunk",     "raccoon",    "armadillo", "wildebeest", "meerkat"};
 
 // The maker alone, without timers: 20 drawn words into a 20 x 20 grid, then the fill.
 void BM_MakePuzzle(benchmark::State& state) {

@@ -19,13 +19,31 @@
 
 namespace {
 // One title of each exercise type, by type.
-const char* const kTitles[] = {
-    "Adjectives from Nouns", "Comparative and Superlative", "A or An ?", "Compound Nouns", "Capital Letters",
-    "As Similes", "A or The ?", "Formal and Informal", "Indirect Speech", "Adjectives Word Order",
-    "Add One Letter", "Business Jargon", "Look-alikes", "More Wise Sayings", "Formal Letters 1",
-    "Clothes", "Word Link-up", "Car Parking", "Four Cities", "Bingo!",
-    "A Kidnapped Millionaire", "A New Camera", "Transformation Exercise A", "Error Correction 1",
-    "Word Formation Text 1"};
+const char* const kTitles[] = {"Adjectives from Nouns",
+                               "Comparative and Superlative",
+                               "A or An ?",
+                               "Compound Nouns",
+                               "Capital Letters",
+                               "As Similes",
+                               "A or The ?",
+                               "Formal and Informal",
+                               "Indirect Speech",
+                               "Adjectives Word Order",
+                               "Add One Letter",
+                               "Business Jargon",
+                               "Look-alikes",
+                               "More Wise Sayings",
+                               "Formal Letters 1",
+                               "Clothes",
+                               "Word Link-up",
+                               "Car Parking",
+                               "Four Cities",
+                               "Bingo!",
+                               "A Kidnapped Millionaire",
+                               "A New Camera",
+                               "Transformation Exercise A",
+                               "Error Correction 1",
+                               "Word Formation Text 1"};
 
 QAction* EntryFor(const MainMenuWindow& menu, const QString& title) {
   for (QAction* a : menu.findChildren<QAction*>())

@@ -14,7 +14,8 @@ namespace {
 // QUORVANE_BENCH_FOLDER chooses the disk (the default is the temporary folder).
 void BM_SaveWithLockAndReRead(benchmark::State& state) {
   const QByteArray where = qgetenv("QUORVANE_BENCH_FOLDER");
-  QTemporaryDir dir(where.isEmpty() ? QDir::tempPath() + "/users_bench-XXXXXX" : QString(where) + "/users_bench-XXXXXX");
+  QTemporaryDir dir(where.isEmpty() ? QDir::tempPath() + "/users_bench-XXXXXX"
+                                    : QString(where) + "/users_bench-XXXXXX");
   SetSystemSettingsFile(QString());
   SetProgramFolder(dir.path());
   QDir(dir.path()).mkpath("Users");

@@ -33,7 +33,10 @@ ExerciseCatalog ReadCatalogFile(const QString& path) {
     while (static_cast<int>(cat.rows.size()) < kCatalogRows) {
       if (in.atEnd()) {
         cat.problems << QStringLiteral("%1:%2: only %3 of the %4 rows are there")
-                            .arg(name).arg(in.nextLine()).arg(cat.rows.size()).arg(kCatalogRows);
+                            .arg(name)
+                            .arg(in.nextLine())
+                            .arg(cat.rows.size())
+                            .arg(kCatalogRows);
         break;
       }
       CatalogRow row;
@@ -47,14 +50,18 @@ ExerciseCatalog ReadCatalogFile(const QString& path) {
       // of place would file one exercise's score under another's title: such a row keeps none.
       if (row.CatalogNumber != place) {
         cat.problems << QStringLiteral("%1:%2: row %3 has the number %4; it must be %3")
-                            .arg(name).arg(line).arg(place).arg(row.CatalogNumber);
+                            .arg(name)
+                            .arg(line)
+                            .arg(place)
+                            .arg(row.CatalogNumber);
         row.CatalogNumber = 0;
       }
       cat.rows.push_back(row);
     }
   } catch (const FieldError& e) {
     // A number that does not read is most often one behind a byte-order mark.
-    const QString hint = Utf8Line(bytes) ? QStringLiteral(" (the text %1)").arg(QString::fromLatin1(kUtf8Advice)) : QString();
+    const QString hint =
+        Utf8Line(bytes) ? QStringLiteral(" (the text %1)").arg(QString::fromLatin1(kUtf8Advice)) : QString();
     cat.problems << QStringLiteral("%1:%2: %3%4").arg(name).arg(e.line).arg(e.message, hint);
   }
   return cat;
@@ -69,8 +76,10 @@ QString CatalogProblemMessage(const ExerciseCatalog& catalog) {
     shown << QStringLiteral("... and %1 more").arg(catalog.problems.size() - kShown);
   const auto kept = std::count_if(catalog.rows.begin(), catalog.rows.end(),
                                   [](const CatalogRow& row) { return row.CatalogNumber != 0; });
-  return QStringLiteral("The course catalogue could not be read completely:") + kNewLine + shown.join(kNewLine) +
-         kNewLine + kNewLine +
-         QStringLiteral("Quorvane runs with the %1 exercises it could read; the best scores of the "
-                        "others cannot be kept.").arg(kept);
+  return QStringLiteral("The course catalogue could not be read completely:") + kNewLine +
+         shown.join(kNewLine) + kNewLine + kNewLine +
+         QStringLiteral(
+             "Quorvane runs with the %1 exercises it could read; the best scores of the "
+             "others cannot be kept.")
+             .arg(kept);
 }

@@ -3,16 +3,16 @@
 #include <QDir>
 #include <QImage>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QSet>
+#include <QStringDecoder>
 
 #include "content/catalog.h"
 #include "content/course_plan.h"
 #include "content/course_titles.h"
-#include "content/exercise_layout.h"
-#include "content/text_form.h"
 #include "content/exercise_file.h"
+#include "content/exercise_layout.h"
 #include "content/fields.h"
+#include "content/text_form.h"
 
 int MaxScoreOf(const ExerciseFile& ex) {
   const int type = ex.Header.ExerciseType;
@@ -30,7 +30,8 @@ int MaxScoreOf(const ExerciseFile& ex) {
 namespace {
 class Checker {
  public:
-  Checker(const QString& folder, bool partial) : folder_(folder.endsWith('/') ? folder : folder + '/'), partial_(partial) {}
+  Checker(const QString& folder, bool partial)
+      : folder_(folder.endsWith('/') ? folder : folder + '/'), partial_(partial) {}
 
   QStringList run() {
     checkCatalogAndExercises();
@@ -80,13 +81,16 @@ class Checker {
       if (b[i] == '\n' || (b[i] == '\r' && (i + 1 == b.size() || b[i + 1] != '\n'))) ++line;
       // An editor shows a NUL as nothing or a box; the program would take it as a letter.
       if (b[i] == '\0') {
-        add(rel, line, QStringLiteral("the text holds a NUL byte, shown here as <NUL>: \"%1\"").arg(AroundNul(b, i)));
+        add(rel, line,
+            QStringLiteral("the text holds a NUL byte, shown here as <NUL>: \"%1\"").arg(AroundNul(b, i)));
         return;
       }
       // The program would show such a byte as an invisible control character.
       const auto c = static_cast<unsigned char>(b[i]);
       if (!utf8 && IsUnassignedCp1252(c) && unassigned != line) {
-        add(rel, line, QStringLiteral("the byte 0x%1 has no Windows-1252 character").arg(QString::number(c, 16).toUpper()));
+        add(rel, line,
+            QStringLiteral("the byte 0x%1 has no Windows-1252 character")
+                .arg(QString::number(c, 16).toUpper()));
         unassigned = line;
       }
     }
@@ -125,8 +129,10 @@ class Checker {
       const QString expected = CatalogTitleFor(captions[i]);
       // A number out of place is among the reader's problems above.
       if (row && row->CatalogTitle != expected)
-        add(rel, row->Line, QStringLiteral("row %1 is titled \"%2\"; the menu entry needs \"%3\"")
-                        .arg(number).arg(row->CatalogTitle, expected));
+        add(rel, row->Line,
+            QStringLiteral("row %1 is titled \"%2\"; the menu entry needs \"%3\"")
+                .arg(number)
+                .arg(row->CatalogTitle, expected));
       checkExercise(captions[i], number, row);
     }
   }
@@ -148,7 +154,8 @@ class Checker {
     struct Part {
       int lines, fields;
       const char* what;
-    } parts[] = {{ex.Header.ItemCount, FieldsPerItem(type, caption), type >= 18 && type <= 22 ? "text lines" : "items"},
+    } parts[] = {{ex.Header.ItemCount, FieldsPerItem(type, caption),
+                  type >= 18 && type <= 22 ? "text lines" : "items"},
                  {type >= 18 && type <= 22 ? ex.QuestionCount : 0, FieldsPerQuestion(type), "questions"}};
     const QStringList lines = SplitLines(DecodeCp1252(bytes));
     qsizetype i = in.nextLine() - 1;
@@ -163,16 +170,20 @@ class Checker {
           add(rel, line, "a quote opens here and is not closed on this line");
           outOfStep = true;
         } else if (shape.fields != part.fields) {
-          add(rel, line, QStringLiteral("this line has %1 %2; the %3 of this file have %4")
-                             .arg(shape.fields)
-                             .arg(QString::fromLatin1(shape.fields == 1 ? "field" : "fields"), QString::fromLatin1(part.what))
-                             .arg(part.fields));
+          add(rel, line,
+              QStringLiteral("this line has %1 %2; the %3 of this file have %4")
+                  .arg(shape.fields)
+                  .arg(QString::fromLatin1(shape.fields == 1 ? "field" : "fields"),
+                       QString::fromLatin1(part.what))
+                  .arg(part.fields));
           outOfStep = true;
         }
         if (!shape.afterQuote.isEmpty())
-          add(rel, line, QStringLiteral("text after a closing quote is dropped: %1%2")
-                             .arg(Excerpt(shape.afterQuote),
-                                  shape.afterQuote.startsWith(u'"') ? QStringLiteral("; is a comma missing?") : QString()));
+          add(rel, line,
+              QStringLiteral("text after a closing quote is dropped: %1%2")
+                  .arg(Excerpt(shape.afterQuote), shape.afterQuote.startsWith(u'"')
+                                                      ? QStringLiteral("; is a comma missing?")
+                                                      : QString()));
       }
     }
     return outOfStep;
@@ -217,7 +228,8 @@ class Checker {
     if (type == 12 && (help == 3 || help == 5)) ok = true;
     if (caption == kFindTheLetter && help != 0) ok = false;
     if (!ok)
-      add(rel, at_.HelpKind, QStringLiteral("HelpKind %1 has no Help page in a type-%2 exercise").arg(help).arg(type));
+      add(rel, at_.HelpKind,
+          QStringLiteral("HelpKind %1 has no Help page in a type-%2 exercise").arg(help).arg(type));
     if (help == 2) checkNotesFile(rel, ex.Header.NotesFile);
   }
 
@@ -257,7 +269,10 @@ class Checker {
     PlannedExercise plan = PlannedType(number);
     if (plan.forced && plan.type != type)
       add(rel, at_.ExerciseType,
-          QStringLiteral("type %1 cannot run \"%2\"; its rules need type %3").arg(type).arg(caption).arg(plan.type));
+          QStringLiteral("type %1 cannot run \"%2\"; its rules need type %3")
+              .arg(type)
+              .arg(caption)
+              .arg(plan.type));
     checkHelp(rel, caption, ex);
     if (ex.Header.Instruction.trimmed().isEmpty()) add(rel, at_.Instruction, "the instruction is empty");
     switch (type) {
@@ -266,7 +281,8 @@ class Checker {
         if (caption == kFindTheLetter)
           for (int r = 1; r <= n; ++r)
             if (ex.Item(r, 3).size() != 1 || !ex.Item(r, 3)[0].isLower())
-              add(rel, at_.Item[r][3], QStringLiteral("item %1: the letter to type must be one small letter").arg(r));
+              add(rel, at_.Item[r][3],
+                  QStringLiteral("item %1: the letter to type must be one small letter").arg(r));
         break;
       case 2:
         need(rel, ex, {1, 2, 3});
@@ -274,15 +290,35 @@ class Checker {
           if (ex.ColumnHeadings[i].trimmed().isEmpty())
             add(rel, at_.ColumnHeadings[i], QStringLiteral("column heading %1 is empty").arg(i));
         break;
-      case 3: case 11: case 12: case 14: need(rel, ex, {1, 2}); if (type == 3) need(rel, ex, {3}); break;
-      case 4: case 5: case 6: need(rel, ex, {1, 2}); break;
+      case 3:
+      case 11:
+      case 12:
+      case 14:
+        need(rel, ex, {1, 2});
+        if (type == 3) need(rel, ex, {3});
+        break;
+      case 4:
+      case 5:
+      case 6:
+        need(rel, ex, {1, 2});
+        break;
       case 7:
         if (caption != kAOrThe) need(rel, ex, {2});  // there an empty answer means no article
         break;
-      case 8: case 13: need(rel, ex, {1, 3, 4}); break;
-      case 9: case 23: need(rel, ex, {1, 3}); break;
-      case 10: need(rel, ex, {1}); break;
-      case 16: need(rel, ex, {2, 3}); break;
+      case 8:
+      case 13:
+        need(rel, ex, {1, 3, 4});
+        break;
+      case 9:
+      case 23:
+        need(rel, ex, {1, 3});
+        break;
+      case 10:
+        need(rel, ex, {1});
+        break;
+      case 16:
+        need(rel, ex, {2, 3});
+        break;
       case 17:
         need(rel, ex, {1, 2, 3, 4, 5});
         for (int r = 1; r <= n; ++r)
@@ -293,13 +329,21 @@ class Checker {
         // Both are about the letter as a whole, whose size the header gives.
         for (const QString& problem : ShowingProblems(ex)) add(rel, at_.ItemCount, problem);
         break;
-      case 18: case 19: case 20: case 21: case 22: checkReading(rel, caption, ex); break;
+      case 18:
+      case 19:
+      case 20:
+      case 21:
+      case 22:
+        checkReading(rel, caption, ex);
+        break;
       case 24:
-        if (n > 20) add(rel, at_.ItemCount, QStringLiteral("the text has at most 20 lines; this one has %1").arg(n));
+        if (n > 20)
+          add(rel, at_.ItemCount, QStringLiteral("the text has at most 20 lines; this one has %1").arg(n));
         need(rel, ex, {1, 2});
         break;
       case 25: {
-        if (n > 15) add(rel, at_.ItemCount, QStringLiteral("the text has at most 15 lines; this one has %1").arg(n));
+        if (n > 15)
+          add(rel, at_.ItemCount, QStringLiteral("the text has at most 15 lines; this one has %1").arg(n));
         if (MaxScoreOf(ex) < 1) add(rel, at_.ItemCount, "the text has no gap");
         for (int r = 1; r <= n; ++r)
           if (!ex.Item(r, 2).isEmpty() && ex.Item(r, 4).trimmed().isEmpty())
@@ -318,22 +362,29 @@ class Checker {
     if (type == 21) lo = 9, hi = 16;
     if (q < lo || q > hi)
       add(rel, at_.QuestionCount,
-          QStringLiteral("a type-%1 text needs %2 to %3 questions; this one has %4").arg(type).arg(lo).arg(hi).arg(q));
+          QStringLiteral("a type-%1 text needs %2 to %3 questions; this one has %4")
+              .arg(type)
+              .arg(lo)
+              .arg(hi)
+              .arg(q));
     QString text;
     for (int r = 1; r <= ex.Header.ItemCount; ++r) text += ex.Item(r, 1) + '\n';
     for (int i = 1; i <= q; ++i) {
       // Each question's fields follow the text; its first one stands for the question.
       const int line = type == 21 || type == 22 ? at_.OptionTable[i][1] : at_.Item[i][2];
       if (type == 18 || type == 19 || type == 20)
-        if (ex.Item(i, 2).trimmed().isEmpty()) add(rel, line, QStringLiteral("question %1 has no text").arg(i));
+        if (ex.Item(i, 2).trimmed().isEmpty())
+          add(rel, line, QStringLiteral("question %1 has no text").arg(i));
       if (type == 19 || type == 21)
         for (int o = 1; o <= 4; ++o)
           if (ex.OptionTable[i][o].trimmed().isEmpty())
-            add(rel, at_.OptionTable[i][o], QStringLiteral("question %1 has an empty option %2").arg(i).arg(o));
+            add(rel, at_.OptionTable[i][o],
+                QStringLiteral("question %1 has an empty option %2").arg(i).arg(o));
       if (type == 22 && ex.OptionTable[i][1].trimmed().isEmpty())
         add(rel, line, QStringLiteral("gap %1 has no model answer").arg(i));
       if (type == 20 && ex.AnswerFlags[i] != 0 && ex.AnswerFlags[i] != 1)
-        add(rel, at_.AnswerFlags[i], QStringLiteral("statement %1 must be marked 1 (true) or 0 (false)").arg(i));
+        add(rel, at_.AnswerFlags[i],
+            QStringLiteral("statement %1 must be marked 1 (true) or 0 (false)").arg(i));
       QString marker;
       if (type == 18 && caption != kCarParking) marker = QString::number(i) + '(';
       if (type == 21 || type == 22) marker = QString::number(i) + "....(";
@@ -352,7 +403,8 @@ class Checker {
       add(rel, p.line, p.message);
       return std::nullopt;
     }
-    if (lines->rest.fields > 0) add(rel, lines->rest.line, QStringLiteral("there are more %1 than the count says").arg(what));
+    if (lines->rest.fields > 0)
+      add(rel, lines->rest.line, QStringLiteral("there are more %1 than the count says").arg(what));
     return list;
   }
 
@@ -363,7 +415,8 @@ class Checker {
       const std::optional<QStringList> list = readCountedList(rel, "topics", &at);
       if (!list) continue;
       for (int i = 0; i < list->size(); ++i)
-        if ((*list)[i].trimmed().isEmpty()) add(rel, at.entries[i], QStringLiteral("topic %1 is empty").arg(i + 1));
+        if ((*list)[i].trimmed().isEmpty())
+          add(rel, at.entries[i], QStringLiteral("topic %1 is empty").arg(i + 1));
     }
   }
 
@@ -383,12 +436,15 @@ class Checker {
         if (int b = joined.indexOf(' '); b >= 0) joined.remove(b, 1);
         if (joined.size() < 2 || joined.size() > 20)
           add(rel, at.entries[i],
-              QStringLiteral("entry %1 (\"%2\") must be 2 to 20 characters long without its first blank").arg(i + 1).arg(w));
+              QStringLiteral("entry %1 (\"%2\") must be 2 to 20 characters long without its first blank")
+                  .arg(i + 1)
+                  .arg(w));
         distinct.insert(joined.toUpper());
       }
       // About the list as a whole: it stands at its count.
       if (distinct.size() < 20)
-        add(rel, at.count, QStringLiteral("the word search needs 20 different entries; there are %1").arg(distinct.size()));
+        add(rel, at.count,
+            QStringLiteral("the word search needs 20 different entries; there are %1").arg(distinct.size()));
     }
   }
   void checkPictures() {
@@ -425,7 +481,8 @@ int FixMaxScores(const QString& programFolder, QString* error) {
   for (CatalogRow& row : cat.rows) {
     const QStringList captions = ExerciseCaptions();
     const QString caption = row.CatalogNumber >= 1 && row.CatalogNumber <= captions.size()
-                                ? captions[row.CatalogNumber - 1] : row.CatalogTitle;
+                                ? captions[row.CatalogNumber - 1]
+                                : row.CatalogTitle;
     QByteArray bytes;
     if (ReadFileBytes(folder + "Exercises/" + ExerciseBaseName(caption) + ".txt", &bytes)) {
       if (auto ex = ParseExercise(bytes, caption, ExerciseFile{}, nullptr)) {
@@ -491,7 +548,8 @@ NormaliseReport NormaliseCourse(const QString& programFolder) {
       QList<LoadProblem> problems;
       const std::optional<QByteArray> out = NormaliseText(bytes, &problems);
       for (const LoadProblem& p : problems)
-        report.problems << QStringLiteral("%1:%2: %3; the file is left as it was").arg(rel).arg(p.line).arg(p.message);
+        report.problems
+            << QStringLiteral("%1:%2: %3; the file is left as it was").arg(rel).arg(p.line).arg(p.message);
       if (!out || *out == bytes) continue;
       QSaveFile f(folder + rel);
       if (!f.open(QIODevice::WriteOnly) || f.write(*out) != out->size() || !f.commit()) {

@@ -5,7 +5,6 @@
 
 #include "content/exercise_file.h"
 
-
 // Checks the course below programFolder and returns one line per problem,
 // "file:line: message" (paths relative to the folder), or "file: message" for a problem of
 // the whole file (missing, unreadable, a broken picture). With partial, files that do not

@@ -1,10 +1,9 @@
 #include "content/exercise_file.h"
 
-#include "content/exercise_layout.h"
-
 #include <algorithm>
 
 #include "content/course_titles.h"
+#include "content/exercise_layout.h"
 #include "content/fields.h"
 
 QString ExerciseBaseName(const QString& title) {
@@ -14,7 +13,8 @@ QString ExerciseBaseName(const QString& title) {
 bool IsPlainFileName(const QString& name) {
   static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
   if (name.trimmed().isEmpty() || name.startsWith(u'.')) return false;
-  return std::none_of(name.begin(), name.end(), [](QChar c) { return forbidden.contains(c) || c.unicode() < 32; });
+  return std::none_of(name.begin(), name.end(),
+                      [](QChar c) { return forbidden.contains(c) || c.unicode() < 32; });
 }
 
 bool TitleUsesMarkers(const QString& title) {
@@ -28,13 +28,39 @@ enum class Layout { TwoPlusExtras, Three, Four, Five, Swapped, Reading, None };
 
 Layout LayoutOf(int type) {
   switch (type) {
-    case 1: case 4: case 5: case 6: case 12: case 24: return Layout::TwoPlusExtras;
-    case 2: case 3: case 9: case 11: case 15: case 16: return Layout::Three;
-    case 7: case 10: case 23: case 25: return Layout::Four;
-    case 8: case 13: case 17: return Layout::Five;
-    case 14: return Layout::Swapped;
-    case 18: case 19: case 20: case 21: case 22: return Layout::Reading;
-    default: return Layout::None;
+    case 1:
+    case 4:
+    case 5:
+    case 6:
+    case 12:
+    case 24:
+      return Layout::TwoPlusExtras;
+    case 2:
+    case 3:
+    case 9:
+    case 11:
+    case 15:
+    case 16:
+      return Layout::Three;
+    case 7:
+    case 10:
+    case 23:
+    case 25:
+      return Layout::Four;
+    case 8:
+    case 13:
+    case 17:
+      return Layout::Five;
+    case 14:
+      return Layout::Swapped;
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+      return Layout::Reading;
+    default:
+      return Layout::None;
   }
 }
 
@@ -96,33 +122,51 @@ void ReadBody(FieldReader& in, ExerciseFile& ex, ExerciseLines& lines, const QSt
 
 int MaxQuestions(int type) {
   switch (type) {
-    case 19: case 21: case 22: return kMaxOptionQuestions;
-    case 20: return kMaxFlagQuestions;
-    default: return kMaxItems;  // type 18 puts its sentences in column 2
+    case 19:
+    case 21:
+    case 22:
+      return kMaxOptionQuestions;
+    case 20:
+      return kMaxFlagQuestions;
+    default:
+      return kMaxItems;  // type 18 puts its sentences in column 2
   }
 }
 }  // namespace
 
 int FieldsPerItem(int type, const QString& title) {
   switch (LayoutOf(type)) {
-    case Layout::TwoPlusExtras: return title == kFindTheLetter ? 3 : 2;
-    case Layout::Three: return 3;
-    case Layout::Four: return title == QStringLiteral("Transformation Exercise A") ? 5 : 4;
-    case Layout::Five: return 5;
-    case Layout::Swapped: return 2;
-    case Layout::Reading: return 1;
-    case Layout::None: return 0;
+    case Layout::TwoPlusExtras:
+      return title == kFindTheLetter ? 3 : 2;
+    case Layout::Three:
+      return 3;
+    case Layout::Four:
+      return title == QStringLiteral("Transformation Exercise A") ? 5 : 4;
+    case Layout::Five:
+      return 5;
+    case Layout::Swapped:
+      return 2;
+    case Layout::Reading:
+      return 1;
+    case Layout::None:
+      return 0;
   }
   return 0;
 }
 
 int FieldsPerQuestion(int type) {
   switch (type) {
-    case 18: return 1;
-    case 19: return 5;
-    case 20: return 2;
-    case 21: case 22: return 4;
-    default: return 0;
+    case 18:
+      return 1;
+    case 19:
+      return 5;
+    case 20:
+      return 2;
+    case 21:
+    case 22:
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -131,19 +175,23 @@ void ReadExerciseHeader(FieldReader& in, ExerciseFile& ex, ExerciseLines& lines)
   h = ExerciseHeader{};
   h.ExerciseType = ReadInt(in, lines.ExerciseType);
   if (h.ExerciseType < 1 || h.ExerciseType > kExerciseTypes)
-    throw FieldError(in.line(), QStringLiteral("the exercise type %1 is not one of 1 to 25").arg(h.ExerciseType));
+    throw FieldError(in.line(),
+                     QStringLiteral("the exercise type %1 is not one of 1 to 25").arg(h.ExerciseType));
   h.HelpKind = ReadInt(in, lines.HelpKind, 0, 5);
   if (h.HelpKind == 2) h.NotesFile = ReadText(in, lines.NotesFile);
   h.Instruction = ReadText(in, lines.Instruction);
   h.TitlePrefix = in.readText();
   h.ItemCount = ReadInt(in, lines.ItemCount);
   if (h.ItemCount < 1 || h.ItemCount > kMaxItems)
-    throw FieldError(in.line(), QStringLiteral("the item count %1 is not one of 1 to %2").arg(h.ItemCount).arg(kMaxItems));
+    throw FieldError(
+        in.line(), QStringLiteral("the item count %1 is not one of 1 to %2").arg(h.ItemCount).arg(kMaxItems));
   if (h.ExerciseType == 15 || (h.ExerciseType >= 18 && h.ExerciseType <= 22)) {
     const int max = h.ExerciseType == 15 ? kMaxItems : MaxQuestions(h.ExerciseType);
     ex.QuestionCount = ReadInt(in, lines.QuestionCount);
     if (ex.QuestionCount < 0 || ex.QuestionCount > max)
-      throw FieldError(in.line(), QStringLiteral("the question count %1 is not one of 0 to %2").arg(ex.QuestionCount).arg(max));
+      throw FieldError(
+          in.line(),
+          QStringLiteral("the question count %1 is not one of 0 to %2").arg(ex.QuestionCount).arg(max));
   }
   if (h.ExerciseType >= 18 && h.ExerciseType <= 22) {
     ex.ExtraTextLines = in.readInt();
@@ -189,11 +237,13 @@ QStringList ShowingProblems(const ExerciseFile& ex) {
   for (int r = 1; r <= std::min(lines, kMaxItems); ++r)
     if (!ex.Item(r, 2).isEmpty()) ++gaps;
   // A whole text ends when its last question is answered: without one it never would.
-  if (type >= 18 && type <= 22 && ex.QuestionCount < 1) problems << QStringLiteral("the text has no question");
+  if (type >= 18 && type <= 22 && ex.QuestionCount < 1)
+    problems << QStringLiteral("the text has no question");
   if (type == 25 && gaps < 1) problems << QStringLiteral("the text has no gap");
   if (type != 15) return problems;
   if (lines > 15) problems << QStringLiteral("a letter has at most 15 lines; this one has %1").arg(lines);
-  if (gaps < 1 || gaps > 12) problems << QStringLiteral("a letter needs 1 to 12 gaps; this one has %1").arg(gaps);
+  if (gaps < 1 || gaps > 12)
+    problems << QStringLiteral("a letter needs 1 to 12 gaps; this one has %1").arg(gaps);
   return problems;
 }
 

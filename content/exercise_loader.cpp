@@ -13,7 +13,8 @@ ExerciseLoad LoadExerciseFile(const QString& title) {
   load.catalogNumber = s.Catalog.Lookup(title, 0);
   QByteArray bytes;
   if (!ReadFileBytes(s.ExercisesFolder + load.fileName, &bytes)) {
-    load.message = QStringLiteral("The exercise file \"%1\" is missing from the Exercises folder.").arg(load.fileName);
+    load.message =
+        QStringLiteral("The exercise file \"%1\" is missing from the Exercises folder.").arg(load.fileName);
     return load;
   }
   LoadProblem problem;

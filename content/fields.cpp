@@ -1,16 +1,16 @@
 #include "content/fields.h"
 
-#include "content/text_form.h"
-
 #include <QFile>
 #include <filesystem>
 
+#include "content/text_form.h"
+
 namespace {
 // Code points of bytes 0x80..0x9F; the unassigned ones map to themselves.
-constexpr char16_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 int EncodeChar(char16_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
@@ -137,7 +137,8 @@ int FieldReader::nextLine() {
 QString FieldReader::readText() {
   skipBlank();
   fieldLine_ = line_;
-  if (pos_ >= text_.size() && !afterComma_) throw FieldError(line_, QStringLiteral("the file ends too early"));
+  if (pos_ >= text_.size() && !afterComma_)
+    throw FieldError(line_, QStringLiteral("the file ends too early"));
   QString value;
   if (pos_ < text_.size() && text_[pos_] == u'"') {
     qsizetype close = text_.indexOf(u'"', pos_ + 1);

@@ -46,8 +46,8 @@ class FieldReader {
   explicit FieldReader(const QByteArray& cp1252Bytes);
   explicit FieldReader(QString text);
 
-  bool atEnd();            // no field left
-  QString readText();      // throws FieldError at the end of the file
+  bool atEnd();                                    // no field left
+  QString readText();                              // throws FieldError at the end of the file
   int readInt(int min = -32768, int max = 32767);  // empty field = 0; throws on junk or range
   int line() const { return fieldLine_; }          // line on which the last field began
   int nextLine();                                  // line on which the next field begins

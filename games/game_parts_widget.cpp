@@ -3,12 +3,14 @@
 #include <QKeyEvent>
 
 #include "content/course_plan.h"
-#include "ui/twips.h"
 #include "ui/look_widget.h"
 #include "ui/plain_label_widget.h"
+#include "ui/twips.h"
 #include "ui/window_bands_widget.h"
 
-QFont GameFont(const QString& family, qreal points, bool bold) { return UiFont(points, bold, family); }
+QFont GameFont(const QString& family, qreal points, bool bold) {
+  return UiFont(points, bold, family);
+}
 
 void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(TwipRect(left, top, width, height));
@@ -39,12 +41,14 @@ QPushButton* TealButton(QWidget* parent, const QString& name, const QString& cap
   b->setToolTip(tooltip);
   b->setAccessibleDescription(description);  // else a reader would say the French tooltip
   b->setAutoDefault(true);
-  b->setStyleSheet(QStringLiteral(
-      "QPushButton { background: #00C0C0; color: black; border: 1px solid #007C7C; border-radius: 3px; }"
-      "QPushButton:hover { background: #20D4D4; }"
-      "QPushButton:pressed { background: #00A4A4; }"
-      "QPushButton:disabled { background: #9CD8D8; color: #5E8A8A; border-color: #8ABABA; }"
-      "QPushButton:focus { border: 2px solid %1; }").arg(House::kNavy.name()));
+  b->setStyleSheet(
+      QStringLiteral(
+          "QPushButton { background: #00C0C0; color: black; border: 1px solid #007C7C; border-radius: 3px; }"
+          "QPushButton:hover { background: #20D4D4; }"
+          "QPushButton:pressed { background: #00A4A4; }"
+          "QPushButton:disabled { background: #9CD8D8; color: #5E8A8A; border-color: #8ABABA; }"
+          "QPushButton:focus { border: 2px solid %1; }")
+          .arg(House::kNavy.name()));
   return b;
 }
 

@@ -9,7 +9,8 @@ constexpr QPointF kPivot{1035, -60};
 constexpr qreal kSwingDegrees[5] = {0, 4, 8, -4, -8};
 
 QImage Canvas(QSize pixels, qreal scale) {
-  QImage img(QSize(qRound(pixels.width() * scale), qRound(pixels.height() * scale)), QImage::Format_ARGB32_Premultiplied);
+  QImage img(QSize(qRound(pixels.width() * scale), qRound(pixels.height() * scale)),
+             QImage::Format_ARGB32_Premultiplied);
   img.setDevicePixelRatio(scale);
   return img;
 }
@@ -39,16 +40,16 @@ QImage HangmanPicture(int index, qreal scale) {
 
   p.setPen(Pen(kFigureColour, 3));
   p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QPointF(1028, 555), 190, 175);                     // head
+  p.drawEllipse(QPointF(1028, 555), 190, 175);  // head
   // The hip sits inside the leg covers with the whole width of the pen: a leg starting
   // higher shows its smoothed edge beside the narrow body cover before any guess.
-  p.drawLine(QPointF(1050, 752), QPointF(1050, 1345));              // body
-  p.drawLine(QPointF(1025, 885), QPointF(405, 1175));               // left arm
-  p.drawLine(QPointF(1075, 885), QPointF(1640, 1175));              // right arm
-  p.drawLine(QPointF(1050, 1345), QPointF(645, 1815));              // left leg
-  p.drawLine(QPointF(1050, 1345), QPointF(1440, 1815));             // right leg
-  p.drawLine(QPointF(645, 1815), QPointF(340, 1880));               // left foot
-  p.drawLine(QPointF(1440, 1815), QPointF(1745, 1880));             // right foot
+  p.drawLine(QPointF(1050, 752), QPointF(1050, 1345));   // body
+  p.drawLine(QPointF(1025, 885), QPointF(405, 1175));    // left arm
+  p.drawLine(QPointF(1075, 885), QPointF(1640, 1175));   // right arm
+  p.drawLine(QPointF(1050, 1345), QPointF(645, 1815));   // left leg
+  p.drawLine(QPointF(1050, 1345), QPointF(1440, 1815));  // right leg
+  p.drawLine(QPointF(645, 1815), QPointF(340, 1880));    // left foot
+  p.drawLine(QPointF(1440, 1815), QPointF(1745, 1880));  // right foot
   return img;
 }
 

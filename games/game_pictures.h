@@ -13,13 +13,13 @@ constexpr QPoint kManPlace{1005, 300};  // inside HangmanFrame
 // The eight covers in the order wrong guesses remove them: head, body, left arm, right
 // arm, left leg, right leg, left foot, right foot (inside the figure picture).
 constexpr std::array<QRect, 8> kHangmanCovers{{{780, 345, 495, 420},
-                                              {1020, 750, 60, 660},
-                                              {360, 840, 660, 375},
-                                              {1065, 840, 615, 375},
-                                              {450, 1320, 615, 660},
-                                              {1035, 1320, 615, 660},
-                                              {300, 1710, 375, 255},
-                                              {1410, 1710, 375, 255}}};
+                                               {1020, 750, 60, 660},
+                                               {360, 840, 660, 375},
+                                               {1065, 840, 615, 375},
+                                               {450, 1320, 615, 660},
+                                               {1035, 1320, 615, 660},
+                                               {300, 1710, 375, 255},
+                                               {1410, 1710, 375, 255}}};
 
 inline const QColor kGallowsColour{0x6B, 0x44, 0x23};
 inline const QColor kRopeColour{0x00, 0x00, 0x00};

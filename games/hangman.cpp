@@ -5,7 +5,9 @@
 #include "games/word_list.h"
 
 namespace {
-bool IsAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+bool IsAsciiLetter(QChar c) {
+  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
 }  // namespace
 
 void HangmanGame::NewWord(const QString& entry) {
@@ -50,9 +52,13 @@ int HangmanGame::LetterForKey(int keyCode) const {
   return LetterOpen(keyCode) ? keyCode : 0;
 }
 
-bool HangmanGame::LetterOpen(int code) const { return code >= 'A' && code <= 'Z' && open_[code - 'A']; }
+bool HangmanGame::LetterOpen(int code) const {
+  return code >= 'A' && code <= 'Z' && open_[code - 'A'];
+}
 
-void HangmanGame::OpenAllLetters() { open_.fill(true); }
+void HangmanGame::OpenAllLetters() {
+  open_.fill(true);
+}
 
 QString HangmanGame::WordLine() const {
   QString line;

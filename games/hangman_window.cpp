@@ -39,11 +39,11 @@ class GallowsFrame : public QWidget {
       p.setPen(QPen(colour, pixels * 15, Qt::SolidLine, cap));
       p.drawLine(l);
     };
-    line(Qt::black, 8, Qt::FlatCap, {240, 2520, 3360, 2520});               // ground
-    line(kGallowsColour, 8, Qt::SquareCap, {600, 240, 600, 2520});          // post
-    line(kGallowsColour, 8, Qt::SquareCap, {600, 240, 2160, 240});          // beam
-    line(kGallowsColour, 8, Qt::FlatCap, {1200, 240, 600, 840});            // brace
-    line(kRopeColour, 5, Qt::FlatCap, {2040, 240, 2040, 600});              // rope
+    line(Qt::black, 8, Qt::FlatCap, {240, 2520, 3360, 2520});       // ground
+    line(kGallowsColour, 8, Qt::SquareCap, {600, 240, 600, 2520});  // post
+    line(kGallowsColour, 8, Qt::SquareCap, {600, 240, 2160, 240});  // beam
+    line(kGallowsColour, 8, Qt::FlatCap, {1200, 240, 600, 840});    // brace
+    line(kRopeColour, 5, Qt::FlatCap, {2040, 240, 2040, 600});      // rope
   }
 };
 }  // namespace
@@ -67,25 +67,29 @@ HangmanWindow::HangmanWindow(QWidget* parent) : ChildWindow(parent) {
   PlaceTwips(HangmanFrame, 5040, 600, 3735, 2730);
   buildFigure();
 
-  Label1 = GameLabel(Background, QStringLiteral("Label1"), QString(), GameFont(QStringLiteral("Courier New"), 22, true));
+  Label1 = GameLabel(Background, QStringLiteral("Label1"), QString(),
+                     GameFont(QStringLiteral("Courier New"), 22, true));
   PlaceTwips(Label1, (kGameWindowWidth - kWordBoxWidth) / 2, 3600, kWordBoxWidth, 495);
-  Label1->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid #404040; color: black; }"));
+  Label1->setStyleSheet(
+      QStringLiteral("QLabel { background: white; border: 1px solid #404040; color: black; }"));
   Label1->setAccessibleName(QStringLiteral("Word"));
-  Label4 = GameLabel(this, QStringLiteral("Label4"), QString(), GameFont(QStringLiteral("Courier New"), 22, true));
+  Label4 =
+      GameLabel(this, QStringLiteral("Label4"), QString(), GameFont(QStringLiteral("Courier New"), 22, true));
   Label4->hide();
 
   Picture1 = ColourBox(Background, QStringLiteral("Picture1"), Qt::white);
   PlaceTwips(Picture1, (kGameWindowWidth - 7845) / 2, 4380, 7845, 1290);
   buildLetters();
 
-  Command1 = TealButton(Background, QStringLiteral("Command1"), QStringLiteral("Start"), QStringLiteral(" Commencer "),
+  Command1 = TealButton(Background, QStringLiteral("Command1"), QStringLiteral("Start"),
+                        QStringLiteral(" Commencer "),
                         QStringLiteral("Starts a game with a word from the chosen topic."), 12);
   PlaceTwips(Command1, (kGameWindowWidth - 1455) / 2, 7080, 1455, 495);
-  ComExit = TealButton(Background, QStringLiteral("ComExit"), QStringLiteral("Exit"), QStringLiteral(" Sortir "),
-                       QStringLiteral("Closes Hangman."), 12);
+  ComExit = TealButton(Background, QStringLiteral("ComExit"), QStringLiteral("Exit"),
+                       QStringLiteral(" Sortir "), QStringLiteral("Closes Hangman."), 12);
   PlaceTwips(ComExit, (kGameWindowWidth - 1455) / 2, 7800, 1455, 495);
-  Command2 = TealButton(Background, QStringLiteral("Command2"), QStringLiteral("Stop"), QStringLiteral(" Arrêter "),
-                        QStringLiteral("Stops this game."), 12);
+  Command2 = TealButton(Background, QStringLiteral("Command2"), QStringLiteral("Stop"),
+                        QStringLiteral(" Arrêter "), QStringLiteral("Stops this game."), 12);
   Command2->setGeometry(ComExit->geometry());
   buildResultPanel();
 
@@ -243,10 +247,12 @@ void HangmanWindow::checkTick() {
   }
   if (letter >= 'A' && letter <= 'Z') Letter(letter)->setEnabled(false);
   // The focus stays on the gallows, so a listener is told what the letter did.
-  const QString guessed = letter >= 'A' && letter <= 'Z' ? QString(QChar(letter)) : QStringLiteral("That letter");
+  const QString guessed =
+      letter >= 'A' && letter <= 'Z' ? QString(QChar(letter)) : QStringLiteral("That letter");
   const bool found = result == HangmanGame::Result::Right || result == HangmanGame::Result::Won;
-  QString news = guessed + (found ? QStringLiteral(" is in the word. Word: ") + Game.SpokenWordLine()
-                                  : QStringLiteral(" is not in the word. ") + HangmanFrame->accessibleDescription());
+  QString news =
+      guessed + (found ? QStringLiteral(" is in the word. Word: ") + Game.SpokenWordLine()
+                       : QStringLiteral(" is not in the word. ") + HangmanFrame->accessibleDescription());
   if (result == HangmanGame::Result::Won || result == HangmanGame::Result::Lost)
     news += QStringLiteral(". ") + Label9->text();
   Say(this, news);

@@ -26,9 +26,9 @@ class HangmanWindow : public ChildWindow {
   QWidget* HangmanFrame;
   std::array<QLabel*, 5> Man{};
   std::array<QWidget*, 8> Cover{};  // each hides one part of the figure
-  QLabel* Label1;  // the word line
-  QLabel* Label4;  // measures the word line, never shown
-  QWidget* Picture3;  // result panel
+  QLabel* Label1;                   // the word line
+  QLabel* Label4;                   // measures the word line, never shown
+  QWidget* Picture3;                // result panel
   QLabel* Label9;
   QLabel* Label2;
   QPushButton* ComYes;

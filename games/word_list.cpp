@@ -4,8 +4,8 @@
 
 #include "content/exercise_file.h"
 #include "content/fields.h"
-#include "content/text_form.h"
 #include "content/program_state.h"
+#include "content/text_form.h"
 #include "ui/message.h"
 
 QChar GameCapital(QChar c) {
@@ -76,8 +76,12 @@ bool LoadWordList(const QString& topic, WordGame game, QString* message) {
   }
   if (game == WordGame::WordSearch) {
     if (const int distinct = DistinctGridWords(words); distinct < kPuzzleWordCount) {
-      *message = QStringLiteral("The word list \"%1\" holds only %2 different words of 2 to %3 characters; "
-                                "a word search needs %4.").arg(file).arg(distinct).arg(kLongestGameWord)
+      *message = QStringLiteral(
+                     "The word list \"%1\" holds only %2 different words of 2 to %3 characters; "
+                     "a word search needs %4.")
+                     .arg(file)
+                     .arg(distinct)
+                     .arg(kLongestGameWord)
                      .arg(kPuzzleWordCount);
       return false;
     }

@@ -5,8 +5,8 @@
 // The two games read their words from Word_lists/<topic>.txt.
 enum class WordGame { Hangman, WordSearch };
 
-constexpr int kLongestGameWord = 20;   // characters of a word-search entry, first blank not counted
-constexpr int kPuzzleWordCount = 20;   // words hidden in one word search
+constexpr int kLongestGameWord = 20;  // characters of a word-search entry, first blank not counted
+constexpr int kPuzzleWordCount = 20;  // words hidden in one word search
 
 // Both games show letters as capitals: a..z and the accented small letters of
 // Windows-1252 become their capitals; every other character stays as it is.

@@ -28,7 +28,8 @@ std::vector<PuzzleWord> DrawPuzzleWords(const QStringList& entries, int count) {
 }
 
 Direction DirectionStep(int direction) {
-  static constexpr Direction steps[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+  static constexpr Direction steps[8] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
+                                         {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
   return steps[std::clamp(direction, 1, 8) - 1];
 }
 
@@ -134,7 +135,9 @@ QPoint CellAnchor(int cell, int columns) {
 }
 
 namespace {
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int FloorDiv(int a, int b) {
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 }  // namespace
 
 int CellAt(QPoint twips, int columns, int rows) {
@@ -159,7 +162,8 @@ int JudgeSelection(const Puzzle& puzzle, QPoint press, QPoint release) {
 int HintCell(const Puzzle& puzzle) {
   std::vector<int> cells;
   for (const PuzzleWord& w : puzzle.Words)
-    if (!w.Found && std::find(cells.begin(), cells.end(), w.StartCell) == cells.end()) cells.push_back(w.StartCell);
+    if (!w.Found && std::find(cells.begin(), cells.end(), w.StartCell) == cells.end())
+      cells.push_back(w.StartCell);
   if (cells.empty()) return -1;
   return cells[RandomInt(static_cast<int>(cells.size()))];
 }

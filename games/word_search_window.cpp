@@ -26,7 +26,9 @@ constexpr int kListWidth = 3015;
 constexpr int kShapeSize = 495;
 const QString kTitle = QStringLiteral("Games and Puzzles: Wordsearch");
 
-QPointF ToPixels(QPoint twips) { return QPointF(twips) * Zoom() / 15.0; }
+QPointF ToPixels(QPoint twips) {
+  return QPointF(twips) * Zoom() / 15.0;
+}
 
 // The hint mark: a red ring that lets the mouse through to the grid.
 class HintCircle : public QWidget {
@@ -46,8 +48,8 @@ class HintCircle : public QWidget {
 struct ListLayout {
   int lineStep, boxHeight, labelHeight;
 };
-constexpr ListLayout kListLayouts[6] = {
-    {360, 7830, 390}, {330, 7260, 360}, {300, 6630, 330}, {270, 6090, 300}, {240, 5520, 270}, {240, 5370, 265}};
+constexpr ListLayout kListLayouts[6] = {{360, 7830, 390}, {330, 7260, 360}, {300, 6630, 330},
+                                        {270, 6090, 300}, {240, 5520, 270}, {240, 5370, 265}};
 }  // namespace
 
 GridBox::GridBox(QWidget* parent) : QWidget(parent) {
@@ -67,8 +69,10 @@ void GridBox::Clear() {
 
 void GridBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (Image.isNull()) p.fillRect(rect(), Qt::white);
-  else p.drawImage(QPoint(0, 0), Image);
+  if (Image.isNull())
+    p.fillRect(rect(), Qt::white);
+  else
+    p.drawImage(QPoint(0, 0), Image);
   p.setPen(QColor(0x80, 0x80, 0x80));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
   if (!hasFocus() || CursorCell < 0) return;
@@ -139,7 +143,8 @@ WordSearchWindow::WordSearchWindow(QWidget* parent) : ChildWindow(parent) {
 
   Picture1 = ColourBox(Box, QStringLiteral("Picture1"), House::kGrey);
   PlaceTwips(Picture1, (kBoxWidth - 3375) / 2, (kBoxHeight - 975) / 2, 3375, 975);
-  Label1 = GameLabel(Picture1, QStringLiteral("Label1"), QStringLiteral("Making puzzle"), GameFont(QStringLiteral("Verdana"), 12));
+  Label1 = GameLabel(Picture1, QStringLiteral("Label1"), QStringLiteral("Making puzzle"),
+                     GameFont(QStringLiteral("Verdana"), 12));
   Label1->setGeometry(Picture1->rect());
   const QString making = QStringLiteral(" Puzzle en cours de réalisation ");
   Picture1->setToolTip(making);
@@ -153,20 +158,23 @@ WordSearchWindow::WordSearchWindow(QWidget* parent) : ChildWindow(parent) {
 
   buildList();
 
-  Command3 = TealButton(Background, QStringLiteral("Command3"), QStringLiteral("Words"), QStringLiteral(" Indices "),
-                        QStringLiteral("Shows the list of the words to find."), 11.25);
+  Command3 =
+      TealButton(Background, QStringLiteral("Command3"), QStringLiteral("Words"), QStringLiteral(" Indices "),
+                 QStringLiteral("Shows the list of the words to find."), 11.25);
   placeWindow(Command3, 4320, 9000, 1455, 495);
-  Command1 = TealButton(Background, QStringLiteral("Command1"), QStringLiteral("Start"), QStringLiteral(" Commencer "),
+  Command1 = TealButton(Background, QStringLiteral("Command1"), QStringLiteral("Start"),
+                        QStringLiteral(" Commencer "),
                         QStringLiteral("Makes a new puzzle from the chosen topic."), 12);
   placeWindow(Command1, 6240, 9000, 1455, 495);
-  Command4 = TealButton(Background, QStringLiteral("Command4"), QStringLiteral("Hint"), QStringLiteral(" Allusion "),
-                        QStringLiteral("Shows where one of the words begins."), 11.25);
+  Command4 =
+      TealButton(Background, QStringLiteral("Command4"), QStringLiteral("Hint"), QStringLiteral(" Allusion "),
+                 QStringLiteral("Shows where one of the words begins."), 11.25);
   placeWindow(Command4, 8160, 9000, 1455, 495);
-  ComExit = TealButton(Background, QStringLiteral("ComExit"), QStringLiteral("Exit"), QStringLiteral(" Sortir "),
-                       QStringLiteral("Closes Word search."), 11.25);
+  ComExit = TealButton(Background, QStringLiteral("ComExit"), QStringLiteral("Exit"),
+                       QStringLiteral(" Sortir "), QStringLiteral("Closes Word search."), 11.25);
   placeWindow(ComExit, 6240, 9720, 1455, 495);
-  Command2 = TealButton(Background, QStringLiteral("Command2"), QStringLiteral("Stop"), QStringLiteral(" Arrêter "),
-                        QStringLiteral("Stops this puzzle."), 12);
+  Command2 = TealButton(Background, QStringLiteral("Command2"), QStringLiteral("Stop"),
+                        QStringLiteral(" Arrêter "), QStringLiteral("Stops this puzzle."), 12);
   placeWindow(Command2, 6240, 9720, 1455, 495);
   Command3->setEnabled(false);
   Command4->setEnabled(false);
@@ -174,7 +182,8 @@ WordSearchWindow::WordSearchWindow(QWidget* parent) : ChildWindow(parent) {
 
   Picture4 = MakeResultBox(Background, QStringLiteral("Picture4"));
   placeWindow(Picture4, 5280, 4080, 3615, 2295);
-  Label6 = GameLabel(Picture4, QStringLiteral("Label6_12"), QStringLiteral("All done"), GameFont(QStringLiteral("Verdana"), 11.25));
+  Label6 = GameLabel(Picture4, QStringLiteral("Label6_12"), QStringLiteral("All done"),
+                     GameFont(QStringLiteral("Verdana"), 11.25));
   PlaceTwips(Label6, 60, 480, 3495, 405);
   Command5 = TealButton(Picture4, QStringLiteral("Command5"), QStringLiteral("OK"), QString(),
                         QStringLiteral("Closes the result."), 9.75);
@@ -254,14 +263,16 @@ void WordSearchWindow::buildList() {
   Picture3->setObjectName(QStringLiteral("Picture3"));
   ShowDrawnPicture(Picture3, [](qreal scale) { return CloseMarkPicture(scale); });
   const QSize mark = kCloseMarkSize * Zoom();
-  Picture3->setGeometry(Px(kListWidth) - mark.width() - Px(60), (Px(375) - mark.height()) / 2, mark.width(), mark.height());
+  Picture3->setGeometry(Px(kListWidth) - mark.width() - Px(60), (Px(375) - mark.height()) / 2, mark.width(),
+                        mark.height());
   Picture3->setCursor(Qt::PointingHandCursor);
   Picture3->installEventFilter(this);
   for (int i = 0; i < 20; ++i) {
-    Label2[i] = GameLabel(CluesBox, QStringLiteral("Label2_%1").arg(i), QString(), GameFont(QStringLiteral("Verdana"), 12),
-                          Qt::AlignLeft | Qt::AlignVCenter);
+    Label2[i] = GameLabel(CluesBox, QStringLiteral("Label2_%1").arg(i), QString(),
+                          GameFont(QStringLiteral("Verdana"), 12), Qt::AlignLeft | Qt::AlignVCenter);
   }
-  Label3 = GameLabel(this, QStringLiteral("Label3"), QStringLiteral("Size getter"), GameFont(QStringLiteral("Verdana"), 12));
+  Label3 = GameLabel(this, QStringLiteral("Label3"), QStringLiteral("Size getter"),
+                     GameFont(QStringLiteral("Verdana"), 12));
   Label3->hide();
   CluesBox->hide();
 }
@@ -364,7 +375,9 @@ void WordSearchWindow::drawGrid() {
     // Each letter sits on the line a found word is drawn along.
     const QPointF centre = ToPixels(CellAnchor(n, CurrentPuzzle.Columns) - QPoint(0, 30));
     const QString letter(QChar(CurrentPuzzle.Grid[n]));
-    p.drawText(QPointF(centre.x() - metrics.horizontalAdvance(letter) / 2, centre.y() + metrics.capHeight() / 2), letter);
+    p.drawText(
+        QPointF(centre.x() - metrics.horizontalAdvance(letter) / 2, centre.y() + metrics.capHeight() / 2),
+        letter);
   }
   p.end();
   Box->update();
@@ -411,7 +424,8 @@ void WordSearchWindow::layOutList() {
   ClueLabelHeight = layout.labelHeight;
   ClueFontSize = points;
   CluesBox->resize(CluesBox->width(), Px(layout.boxHeight));
-  for (int i = 0; i < 20; ++i) PlaceTwips(Label2[i], 90, 480 + i * (ClueLabelHeight - 30), 2985 - 90, ClueLabelHeight);
+  for (int i = 0; i < 20; ++i)
+    PlaceTwips(Label2[i], 90, 480 + i * (ClueLabelHeight - 30), 2985 - 90, ClueLabelHeight);
 }
 
 void WordSearchWindow::fillList() {
@@ -444,10 +458,18 @@ void WordSearchWindow::release(QPoint at) {
 bool WordSearchWindow::gridKey(int key) {
   if (!Playing) return false;
   switch (key) {
-    case Qt::Key_Left: Cursor.Move(-1, 0, CurrentPuzzle.Columns, CurrentPuzzle.Rows); break;
-    case Qt::Key_Right: Cursor.Move(1, 0, CurrentPuzzle.Columns, CurrentPuzzle.Rows); break;
-    case Qt::Key_Up: Cursor.Move(0, -1, CurrentPuzzle.Columns, CurrentPuzzle.Rows); break;
-    case Qt::Key_Down: Cursor.Move(0, 1, CurrentPuzzle.Columns, CurrentPuzzle.Rows); break;
+    case Qt::Key_Left:
+      Cursor.Move(-1, 0, CurrentPuzzle.Columns, CurrentPuzzle.Rows);
+      break;
+    case Qt::Key_Right:
+      Cursor.Move(1, 0, CurrentPuzzle.Columns, CurrentPuzzle.Rows);
+      break;
+    case Qt::Key_Up:
+      Cursor.Move(0, -1, CurrentPuzzle.Columns, CurrentPuzzle.Rows);
+      break;
+    case Qt::Key_Down:
+      Cursor.Move(0, 1, CurrentPuzzle.Columns, CurrentPuzzle.Rows);
+      break;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -484,7 +506,8 @@ void WordSearchWindow::foundWord(int k) {
   restoreSnapshot();
   PuzzleWord& word = CurrentPuzzle.Words[k];
   const QPoint lift(0, 30);
-  drawLine(CellAnchor(word.StartCell, CurrentPuzzle.Columns) - lift, CellAnchor(word.EndCell, CurrentPuzzle.Columns) - lift);
+  drawLine(CellAnchor(word.StartCell, CurrentPuzzle.Columns) - lift,
+           CellAnchor(word.EndCell, CurrentPuzzle.Columns) - lift);
   word.Found = true;
   const bool last = CurrentPuzzle.FoundCount + 1 >= CurrentPuzzle.WordCount();
   for (int i = 0; i < 20; ++i) {
@@ -566,8 +589,8 @@ void WordSearchWindow::clearGrid() {
 }
 
 void WordSearchWindow::stopTimers() {
-  for (Timer* t : {&TimerMakePuzzle1, &TimerMakePuzzle2, &Timer3, &TimerDelay, &TimerGetData, &TimerEnd, &TimerHint,
-                   &TimerStopFlash, &TimerFlash, &TimerStopFlash2, &TimerFlash2})
+  for (Timer* t : {&TimerMakePuzzle1, &TimerMakePuzzle2, &Timer3, &TimerDelay, &TimerGetData, &TimerEnd,
+                   &TimerHint, &TimerStopFlash, &TimerFlash, &TimerStopFlash2, &TimerFlash2})
     t->setEnabled(false);
 }
 

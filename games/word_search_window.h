@@ -50,9 +50,9 @@ class WordSearchWindow : public ChildWindow {
   QWidget* Shape1;    // the hint circle
   QWidget* CluesBox;  // the words still to find
   QWidget* Picture2;
-  QLabel* Picture3;   // close mark of the list
+  QLabel* Picture3;  // close mark of the list
   std::array<QLabel*, 20> Label2{};
-  QLabel* Label3;     // measures the longest word, never shown
+  QLabel* Label3;         // measures the longest word, never shown
   QPushButton* Command1;  // "Start"
   QPushButton* Command2;  // "Stop"
   QPushButton* ComExit;

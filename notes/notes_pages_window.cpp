@@ -10,9 +10,9 @@
 #include "content/program_state.h"
 #include "ui/frame_widget.h"
 #include "ui/line_box_widget.h"
+#include "ui/look_widget.h"
 #include "ui/message.h"
 #include "ui/twips.h"
-#include "ui/look_widget.h"
 
 namespace {
 constexpr int kMargin = 120;
@@ -20,9 +20,13 @@ constexpr int kViewportTop = 480;
 constexpr int kScrollWidth = 255;
 constexpr int kGap = 45;
 
-QFont PageFont() { return Verdana(9.75); }
+QFont PageFont() {
+  return Verdana(9.75);
+}
 
-void MakeWhite(QWidget* w) { FillBackground(w, Qt::white, Qt::black); }
+void MakeWhite(QWidget* w) {
+  FillBackground(w, Qt::white, Qt::black);
+}
 }  // namespace
 
 NotesPageWindow::NotesPageWindow(QWidget* parent, QSize sizeTwips, QPoint offsetTwips)
@@ -51,14 +55,16 @@ NotesPageWindow::NotesPageWindow(QWidget* parent, QSize sizeTwips, QPoint offset
 
   VScroll1 = new QScrollBar(Qt::Vertical, this);
   VScroll1->setObjectName("VScroll1");
-  VScroll1->setGeometry(TwipRect(kMargin + viewportWidth + kGap, kViewportTop, kScrollWidth, kNotesViewportTwips));
+  VScroll1->setGeometry(
+      TwipRect(kMargin + viewportWidth + kGap, kViewportTop, kScrollWidth, kNotesViewportTwips));
   VScroll1->setSingleStep(120);
   VScroll1->setRange(0, 0);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { Scrolled(v); });
 
   Command1 = new QPushButton(QStringLiteral("Close"), this);
   Command1->setObjectName("Command1");
-  Command1->setGeometry(TwipRect(sizeTwips.width() - kMargin - 1215, kViewportTop + kNotesViewportTwips + 90, 1215, 450));
+  Command1->setGeometry(
+      TwipRect(sizeTwips.width() - kMargin - 1215, kViewportTop + kNotesViewportTwips + 90, 1215, 450));
   connect(Command1, &QPushButton::clicked, this, &NotesPageWindow::Close);
 
   Picture1 = new QWidget(this);
@@ -153,7 +159,8 @@ bool NotesPageWindow::HandleKey(int key) {
     Close();
     return true;
   }
-  const std::optional<int> to = NotesScrollKey(key, VScroll1->value(), VScroll1->maximum(), VScroll1->pageStep());
+  const std::optional<int> to =
+      NotesScrollKey(key, VScroll1->value(), VScroll1->maximum(), VScroll1->pageStep());
   if (!to) return false;
   VScroll1->setValue(*to);
   return true;
@@ -223,7 +230,9 @@ void HelpPage1Window::Scrolled(int value) {
   LabelText[3]->setVisible(hasList_ && value == VScroll1->maximum());
 }
 
-void HelpPage1Window::Closed() { LabelText[3]->hide(); }
+void HelpPage1Window::Closed() {
+  LabelText[3]->hide();
+}
 
 // ---- HelpPage2: a notes file ------------------------------------------------------------
 
@@ -279,8 +288,8 @@ void HelpPage3Window::Closed() {
 
 // ---- HelpPage4 and HelpPage5: glossary with the list on top -----------------------------
 
-GlossaryPageWindow::GlossaryPageWindow(QWidget* parent, QSize sizeTwips, QPoint offsetTwips,
-                                       int column0Width, int column1Left, int column1Width, int listWidth)
+GlossaryPageWindow::GlossaryPageWindow(QWidget* parent, QSize sizeTwips, QPoint offsetTwips, int column0Width,
+                                       int column1Left, int column1Width, int listWidth)
     : NotesPageWindow(parent, sizeTwips, offsetTwips) {
   AddBox(0, 0, column0Width);
   AddBox(1, column1Left, column1Width);
@@ -308,7 +317,9 @@ void GlossaryPageWindow::Scrolled(int value) {
   NotesPageWindow::Scrolled(value);
 }
 
-void GlossaryPageWindow::Closed() { LabelText[3]->hide(); }
+void GlossaryPageWindow::Closed() {
+  LabelText[3]->hide();
+}
 
 HelpPage4Window::HelpPage4Window(QWidget* parent)
     : GlossaryPageWindow(parent, QSize(8235, 9555), QPoint(2700, 300), 2445, 2400, 4845, 7245) {}

@@ -19,11 +19,11 @@ class NotesPageWindow : public ChildWindow {
   Q_OBJECT
  public:
   QLabel* LabelTitle;
-  QWidget* Picture2;                      // the viewport
-  std::array<LineBox*, 4> LabelText{};    // null where the page has no such box
+  QWidget* Picture2;                    // the viewport
+  std::array<LineBox*, 4> LabelText{};  // null where the page has no such box
   QScrollBar* VScroll1;
-  QPushButton* Command1;                  // "Close"
-  QWidget* Picture1;                      // takes the focus instead of the boxes
+  QPushButton* Command1;  // "Close"
+  QWidget* Picture1;      // takes the focus instead of the boxes
 
   void Close();
 
@@ -94,8 +94,8 @@ class HelpPage3Window : public NotesPageWindow {
 class GlossaryPageWindow : public NotesPageWindow {
   Q_OBJECT
  protected:
-  GlossaryPageWindow(QWidget* parent, QSize sizeTwips, QPoint offsetTwips, int column0Width,
-                     int column1Left, int column1Width, int listWidth);
+  GlossaryPageWindow(QWidget* parent, QSize sizeTwips, QPoint offsetTwips, int column0Width, int column1Left,
+                     int column1Width, int listWidth);
   void OnTimer1() override;
   void Scrolled(int value) override;
   void Closed() override;

@@ -28,67 +28,156 @@ struct TitleAnnotations {
 const std::vector<TitleAnnotations>& AnnotationTable() {
   static const std::vector<TitleAnnotations> table = {
       {"Adjectives from Nouns",
-       {{"homely", " / homeless"}, {"lovely", " / loving / lovable"}, {"fearful", " / fearsome / fearless"},
-        {"awful", " / awesome"}, {"helpful", " / helpless"}, {"thoughtful", " / thoughtless"},
-        {"harmful", " / harmless"}, {"careful", " / careless"}, {"secretive", " / secret"},
-        {"hopeful", " / hopeless"}, {"restful", " / restless"}, {"painful", " / painless"},
-        {"economic", " / economical"}, {"childish", " / childlike"}, {"historic", " / historical"},
-        {"geographic", " / geographical"}, {"hearty", " / heartless"}, {"spotty", " / spotless / spotted"},
-        {"magical", " / magic"}, {"lifelike", " / lifeless / living"}, {"cloudy", " / cloudless"},
-        {"pointless", " / pointed"}, {"hot", " / heated"}, {"colourful", " / colourless"}}},
+       {{"homely", " / homeless"},
+        {"lovely", " / loving / lovable"},
+        {"fearful", " / fearsome / fearless"},
+        {"awful", " / awesome"},
+        {"helpful", " / helpless"},
+        {"thoughtful", " / thoughtless"},
+        {"harmful", " / harmless"},
+        {"careful", " / careless"},
+        {"secretive", " / secret"},
+        {"hopeful", " / hopeless"},
+        {"restful", " / restless"},
+        {"painful", " / painless"},
+        {"economic", " / economical"},
+        {"childish", " / childlike"},
+        {"historic", " / historical"},
+        {"geographic", " / geographical"},
+        {"hearty", " / heartless"},
+        {"spotty", " / spotless / spotted"},
+        {"magical", " / magic"},
+        {"lifelike", " / lifeless / living"},
+        {"cloudy", " / cloudless"},
+        {"pointless", " / pointed"},
+        {"hot", " / heated"},
+        {"colourful", " / colourless"}}},
       {"Adjectives from Verbs",
-       {{"laughable", " / laughing"}, {"thankful", " / thankless"}, {"scary", " / scared"},
-        {"satisfactory", " / satisfied"}, {"breakable", " / broken"}, {"worrying", " / worried"},
-        {"freezing", " / frozen"}, {"tasteful", " / tasty / tasteless"}, {"usable", " / useful / useless / used"},
-        {"deceptive", " / deceitful / deceiving"}, {"exciting", " / excitable"}, {"resonant", " / resounding"},
-        {"edible", " / eatable"}, {"adorable", " / adoring"}, {"permissible", " / permissive"},
-        {"pitiful", " / pitiable"}, {"imaginary", " / imaginative"}, {"absorbent", " / absorbant"},
-        {"observant", " / observable"}, {"decisive", " / deciding"}, {"sleepy", " / sleepless"}}},
+       {{"laughable", " / laughing"},
+        {"thankful", " / thankless"},
+        {"scary", " / scared"},
+        {"satisfactory", " / satisfied"},
+        {"breakable", " / broken"},
+        {"worrying", " / worried"},
+        {"freezing", " / frozen"},
+        {"tasteful", " / tasty / tasteless"},
+        {"usable", " / useful / useless / used"},
+        {"deceptive", " / deceitful / deceiving"},
+        {"exciting", " / excitable"},
+        {"resonant", " / resounding"},
+        {"edible", " / eatable"},
+        {"adorable", " / adoring"},
+        {"permissible", " / permissive"},
+        {"pitiful", " / pitiable"},
+        {"imaginary", " / imaginative"},
+        {"absorbent", " / absorbant"},
+        {"observant", " / observable"},
+        {"decisive", " / deciding"},
+        {"sleepy", " / sleepless"}}},
       {"Adverbs from adjectives", {{"late", " / lately"}, {"free", " / freely"}, {"high", " / highly"}}},
       {"Nouns from Verbs 1",
-       {{"proposal", " / proposition"}, {"reception", " / receipt"}, {"entrance", " / entry"},
-        {"admission", " / admittance"}, {"performance", " / performer"}, {"delivery", " / deliverance"},
-        {"exploration", " / explorer"}, {"conspiracy", " / conspirator"}, {"assistance", " / assistant"},
-        {"information", " / informant"}, {"usage", " / use"}, {"interpretation", " / interpreter"},
-        {"publication", " / publisher"}, {"pronunciation", " / pronouncement"}, {"management", " / manager"},
-        {"hypnosis", " / hypnotist"}, {"analysis", " / analyst"}, {"storage", " / store"},
-        {"reference", " / referral"}, {"destruction", " / destroyer"}, {"defence", " / defendant / defender"},
-        {"wreckage", " / wreck"}, {"postage", " / post"}, {"stoppage", " / stop"}, {"breakage", " / break"},
-        {"expansion", " / expanse"}, {"translation", " / translator"},
-        {"employment", " / employer / employee"}, {"correspondence", " / correspondent"},
+       {{"proposal", " / proposition"},
+        {"reception", " / receipt"},
+        {"entrance", " / entry"},
+        {"admission", " / admittance"},
+        {"performance", " / performer"},
+        {"delivery", " / deliverance"},
+        {"exploration", " / explorer"},
+        {"conspiracy", " / conspirator"},
+        {"assistance", " / assistant"},
+        {"information", " / informant"},
+        {"usage", " / use"},
+        {"interpretation", " / interpreter"},
+        {"publication", " / publisher"},
+        {"pronunciation", " / pronouncement"},
+        {"management", " / manager"},
+        {"hypnosis", " / hypnotist"},
+        {"analysis", " / analyst"},
+        {"storage", " / store"},
+        {"reference", " / referral"},
+        {"destruction", " / destroyer"},
+        {"defence", " / defendant / defender"},
+        {"wreckage", " / wreck"},
+        {"postage", " / post"},
+        {"stoppage", " / stop"},
+        {"breakage", " / break"},
+        {"expansion", " / expanse"},
+        {"translation", " / translator"},
+        {"employment", " / employer / employee"},
+        {"correspondence", " / correspondent"},
         {"competition", " / competitor"}}},
       {"Nouns from Verbs 2",
-       {{"extension", " / extent"}, {"sensation", " / sense"}, {"addiction", " / addict"},
-        {"protection", " / protector"}, {"resistance", " / resistor"}, {"reaction", " / reactor"},
-        {"offence", " / offender"}, {"education", " / educator"}, {"reservation", " / reserve"},
-        {"deception", " / deceit"}, {"attendance", " / attention"}, {"announcement", " / announcer"},
-        {"advertisement", " / advertiser"}, {"invasion", " / invader"}, {"content", " / container"},
-        {"loss", " / loser"}, {"licence", " / licensee"}, {"mixture", " / mixer"},
-        {"response", " / respondent"}, {"accusation", " / accused / accuser"},
-        {"entertainment", " / entertainer"}, {"belief", " / believer"}, {"conquest", " / conqueror"},
-        {"service", " / servant"}, {"permission", " / permit"}, {"demonstration", " / demonstrator"},
-        {"examination", " / examiner"}, {"operation", " / operator"}, {"robbery", " / robber"},
-        {"migration", " / migrant"}, {"immigration", " / immigrant"}, {"residence", " / resident"},
-        {"remainder", " / remains"}, {"descent", " / descendant"}, {"suspicion", " / suspect"},
-        {"invention", " / inventor"}, {"admiration", " / admirer"}, {"advice", " / adviser"}}},
+       {{"extension", " / extent"},
+        {"sensation", " / sense"},
+        {"addiction", " / addict"},
+        {"protection", " / protector"},
+        {"resistance", " / resistor"},
+        {"reaction", " / reactor"},
+        {"offence", " / offender"},
+        {"education", " / educator"},
+        {"reservation", " / reserve"},
+        {"deception", " / deceit"},
+        {"attendance", " / attention"},
+        {"announcement", " / announcer"},
+        {"advertisement", " / advertiser"},
+        {"invasion", " / invader"},
+        {"content", " / container"},
+        {"loss", " / loser"},
+        {"licence", " / licensee"},
+        {"mixture", " / mixer"},
+        {"response", " / respondent"},
+        {"accusation", " / accused / accuser"},
+        {"entertainment", " / entertainer"},
+        {"belief", " / believer"},
+        {"conquest", " / conqueror"},
+        {"service", " / servant"},
+        {"permission", " / permit"},
+        {"demonstration", " / demonstrator"},
+        {"examination", " / examiner"},
+        {"operation", " / operator"},
+        {"robbery", " / robber"},
+        {"migration", " / migrant"},
+        {"immigration", " / immigrant"},
+        {"residence", " / resident"},
+        {"remainder", " / remains"},
+        {"descent", " / descendant"},
+        {"suspicion", " / suspect"},
+        {"invention", " / inventor"},
+        {"admiration", " / admirer"},
+        {"advice", " / adviser"}}},
       {"Nouns from Adjectives",
        {{"likelihood", " / likeliness"}, {"reality", " / realism"}, {"secrecy", " / secret"}}},
       {"Verbs from Adjectives",
-       {{"awaken", " / waken"}, {"lengthen", " / elongate"}, {"cleanse", " / clean"},
-        {"anglicise", " / anglify"}, {"clarify", " / clear"}, {"liberate", " / liberalise"}}},
+       {{"awaken", " / waken"},
+        {"lengthen", " / elongate"},
+        {"cleanse", " / clean"},
+        {"anglicise", " / anglify"},
+        {"clarify", " / clear"},
+        {"liberate", " / liberalise"}}},
       {"Verbs from Nouns",
-       {{"terrify", " / terrorise"}, {"breathe", " / breathalyse"}, {"encode", " / decode"},
-        {"unify", " / unite"}, {"evaluate", " / value / devalue"}, {"liquidate", " / liquify / liquidise"},
+       {{"terrify", " / terrorise"},
+        {"breathe", " / breathalyse"},
+        {"encode", " / decode"},
+        {"unify", " / unite"},
+        {"evaluate", " / value / devalue"},
+        {"liquidate", " / liquify / liquidise"},
         {"encircle", " / circle / circulate"}}},
       {"Irregular Past Tenses",
-       {{"mowed", " / mown", 3, false, true}, {"sawn", " / sawed", 3, false, true},
-        {"sewn", " / sewed", 3, false, true}, {"sown", " / sowed", 3, false, true},
+       {{"mowed", " / mown", 3, false, true},
+        {"sawn", " / sawed", 3, false, true},
+        {"sewn", " / sewed", 3, false, true},
+        {"sown", " / sowed", 3, false, true},
         {"shaved", " / shaven", 3, false, true},
-        {"forbad", " / forbade"}, {"wove", " / weaved"},
-        {"burnt", " / burned", 2, true, true}, {"dreamt", " / dreamed", 2, true, true},
-        {"hung", " / hanged", 2, true, true}, {"spelled", " / spelt", 2, true, true},
-        {"leant", " / leaned", 2, true, true}, {"learnt", " / learned", 2, true, true},
-        {"smelt", " / smelled", 2, true, true}, {"spilt", " / spilled", 2, true, true},
+        {"forbad", " / forbade"},
+        {"wove", " / weaved"},
+        {"burnt", " / burned", 2, true, true},
+        {"dreamt", " / dreamed", 2, true, true},
+        {"hung", " / hanged", 2, true, true},
+        {"spelled", " / spelt", 2, true, true},
+        {"leant", " / leaned", 2, true, true},
+        {"learnt", " / learned", 2, true, true},
+        {"smelt", " / smelled", 2, true, true},
+        {"spilt", " / spilled", 2, true, true},
         {"spoilt", " / spoiled", 2, true, true}}},
   };
   return table;
@@ -121,7 +210,9 @@ QStringList ListRows(const ExerciseFile& ex) {
   return rows;
 }
 
-int RowCount(const ExerciseFile& ex) { return std::clamp(ex.Header.ItemCount, 0, kMaxItems); }
+int RowCount(const ExerciseFile& ex) {
+  return std::clamp(ex.Header.ItemCount, 0, kMaxItems);
+}
 
 // at sign -> double quote and plus sign -> pound sign, only in a field that has an at sign.
 QString NotesMarkers(QString field) {
@@ -145,10 +236,18 @@ NotesColumns HelpPage1Columns(NotesColumns kept, int exerciseType, bool showThir
     return c;
   }
   switch (exerciseType) {
-    case 1: case 2: case 3: case 4: case 5: case 8: case 9: case 10:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+    case 10:
       twoColumns();
       break;
-    case 6: case 12:
+    case 6:
+    case 12:
       c.width0 = 2445;
       c.left1 = 2845;
       break;
@@ -181,7 +280,9 @@ NotesText HelpPage1Text(const QString& title, const ExerciseFile& ex) {
   return t;
 }
 
-bool IsPhraseList(const QString& title) { return title.startsWith(QLatin1String("Common")); }
+bool IsPhraseList(const QString& title) {
+  return title.startsWith(QLatin1String("Common"));
+}
 
 NotesText HelpPage3Text(const QString& title, const ExerciseFile& ex) {
   NotesText t;
@@ -222,7 +323,8 @@ NotesFileText ReadNotesFile(const QString& notesFolder, const QString& notesFile
   }
   QByteArray bytes;
   if (!ReadFileBytes(notesFolder + file, &bytes)) {
-    out.problem = QStringLiteral("The notes file \"%1\" is missing from the Notes folder.").arg(Excerpt(file));
+    out.problem =
+        QStringLiteral("The notes file \"%1\" is missing from the Notes folder.").arg(Excerpt(file));
     return out;
   }
   FieldReader in(bytes);
@@ -231,7 +333,9 @@ NotesFileText ReadNotesFile(const QString& notesFolder, const QString& notesFile
       for (int row = 0; row < kPastTableRows; ++row) {
         if (in.atEnd()) {
           out.problem = QStringLiteral("The notes file \"%1\" has only %2 of its %3 rows.")
-                            .arg(file).arg(row).arg(kPastTableRows);
+                            .arg(file)
+                            .arg(row)
+                            .arg(kPastTableRows);
           break;
         }
         const QString base = in.readText();
@@ -250,7 +354,9 @@ NotesFileText ReadNotesFile(const QString& notesFolder, const QString& notesFile
   return out;
 }
 
-int BoxHeightTwips(int lines) { return kNotesEmptyBoxTwips + lines * kNotesLineTwips; }
+int BoxHeightTwips(int lines) {
+  return kNotesEmptyBoxTwips + lines * kNotesLineTwips;
+}
 
 int NotesScrollMaximum(int bodyHeightTwips, int belowBodyTwips) {
   return std::max(0, bodyHeightTwips - 8100 + belowBodyTwips + kNotesLineTwips);

@@ -19,12 +19,18 @@ const QString kTeacherFile = QStringLiteral("teacher.txt");
 // A user file holds 132 short lines; anything far bigger is something else.
 constexpr qint64 kLargestUserFile = 64 * 1024;
 
-QString Count(int n) { return QString::number(n); }
+QString Count(int n) {
+  return QString::number(n);
+}
 QString PercentText(const std::optional<double>& v) {
   return v ? QString::number(std::lround(*v)) + u'%' : QString();
 }
-ClassCell Number(int n) { return {Count(n), n}; }
-ClassCell Percent(const std::optional<double>& v) { return {PercentText(v), v}; }
+ClassCell Number(int n) {
+  return {Count(n), n};
+}
+ClassCell Percent(const std::optional<double>& v) {
+  return {PercentText(v), v};
+}
 
 const QCollator& NameOrder() {
   static const QCollator collator = [] {
@@ -122,7 +128,8 @@ ClassTable ExercisesTable(const ClassRecords& records, const ExerciseCatalog& ca
         const int score = l.scores[n];
         if (score < 0) continue;
         ++opened;
-        const std::optional<double> pct = score > 0 && row ? ScorePercent(score, row->MaxScore) : std::nullopt;
+        const std::optional<double> pct =
+            score > 0 && row ? ScorePercent(score, row->MaxScore) : std::nullopt;
         if (!pct) continue;
         ++scored;
         sum += *pct;
@@ -131,8 +138,13 @@ ClassTable ExercisesTable(const ClassRecords& records, const ExerciseCatalog& ca
       const std::optional<double> average = scored > 0 ? std::optional<double>(sum / scored) : std::nullopt;
       ClassRow r;
       r.source = n;
-      r.cells = {Number(n), {row ? row->CatalogTitle : QStringLiteral("Exercise %1").arg(n), std::nullopt},
-                 {section, std::nullopt}, Number(opened), Number(scored), Percent(average), Percent(lowest)};
+      r.cells = {Number(n),
+                 {row ? row->CatalogTitle : QStringLiteral("Exercise %1").arg(n), std::nullopt},
+                 {section, std::nullopt},
+                 Number(opened),
+                 Number(scored),
+                 Percent(average),
+                 Percent(lowest)};
       t.rows.push_back(std::move(r));
     }
   }
@@ -169,7 +181,8 @@ std::vector<int> FilteredRows(const ClassTable& table, const QString& filter) {
 }
 
 QString CsvField(const QString& text) {
-  const bool quote = text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r');
+  const bool quote =
+      text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r');
   if (!quote) return text;
   QString doubled = text;
   doubled.replace(u'"', QStringLiteral("\"\""));
@@ -209,13 +222,15 @@ std::vector<double> ColumnWidths(const ClassTable& t, const QFontMetricsF& cell,
   const double pad = cell.averageCharWidth() * 1.5;
   for (int c = 0; c < t.headers.size(); ++c) {
     double w = 0;
-    for (const QString& word : t.headers[c].split(u' ', Qt::SkipEmptyParts)) w = std::max(w, head.horizontalAdvance(word));
+    for (const QString& word : t.headers[c].split(u' ', Qt::SkipEmptyParts))
+      w = std::max(w, head.horizontalAdvance(word));
     for (const ClassRow& r : t.rows) w = std::max(w, cell.horizontalAdvance(r.cells[c].text));
     widths.push_back(w + pad);
   }
   // Numbers are short: a header of many words gets room for about three of them a line.
   for (int c = 0; c < t.headers.size(); ++c)
-    widths[c] = std::max(widths[c], std::min(head.horizontalAdvance(t.headers[c]) / 4 + pad, cell.averageCharWidth() * 14));
+    widths[c] = std::max(
+        widths[c], std::min(head.horizontalAdvance(t.headers[c]) / 4 + pad, cell.averageCharWidth() * 14));
   return widths;
 }
 }  // namespace
@@ -238,8 +253,10 @@ bool PrintClassTables(QPagedPaintDevice& device, const QString& heading, const Q
     const double rowHeight = line * 1.3;
     double headerHeight = 0;
     for (int c = 0; c < t.headers.size(); ++c)
-      headerHeight = std::max(headerHeight, headMetrics.boundingRect(QRectF(0, 0, widths[c] - 4, 1e6),
-                                                                    Qt::TextWordWrap, t.headers[c]).height());
+      headerHeight =
+          std::max(headerHeight,
+                   headMetrics.boundingRect(QRectF(0, 0, widths[c] - 4, 1e6), Qt::TextWordWrap, t.headers[c])
+                       .height());
     headerHeight += line * 0.5;
 
     double y = 0;
@@ -253,15 +270,16 @@ bool PrintClassTables(QPagedPaintDevice& device, const QString& heading, const Q
       p.setPen(Qt::black);
       p.drawText(QRectF(0, y, pageWidth, line * 1.4), Qt::AlignLeft | Qt::AlignVCenter, heading);
       p.setFont(TableFont());
-      p.drawText(QRectF(0, y, pageWidth, line * 1.4), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Date: ") + date);
+      p.drawText(QRectF(0, y, pageWidth, line * 1.4), Qt::AlignRight | Qt::AlignVCenter,
+                 QStringLiteral("Date: ") + date);
       y += line * 1.6;
       p.setFont(TableFont(true));
       p.drawText(QRectF(0, y, pageWidth, line * 1.4), Qt::AlignLeft | Qt::AlignVCenter, printed.title);
       y += line * 1.8;
       double x = 0;
       for (int c = 0; c < t.headers.size(); ++c) {
-        p.drawText(QRectF(x + 2, y, widths[c] - 4, headerHeight), Qt::TextWordWrap | Qt::AlignBottom | Qt::AlignLeft,
-                   t.headers[c]);
+        p.drawText(QRectF(x + 2, y, widths[c] - 4, headerHeight),
+                   Qt::TextWordWrap | Qt::AlignBottom | Qt::AlignLeft, t.headers[c]);
         x += widths[c];
       }
       y += headerHeight;

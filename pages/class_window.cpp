@@ -40,7 +40,8 @@ constexpr int kButtonTop = 9840, kButtonHeight = 450;
 QString HeaderLines(const QString& header) {
   QStringList lines;
   // "(of 32)" and "above 0" stay whole.
-  QString rest = QString(header).replace(QStringLiteral("(of "), QStringLiteral("(of\u00A0"))
+  QString rest = QString(header)
+                     .replace(QStringLiteral("(of "), QStringLiteral("(of\u00A0"))
                      .replace(QStringLiteral("above 0"), QStringLiteral("above\u00A00"));
   if (const qsizetype colon = header.indexOf(QStringLiteral(": ")); colon >= 0) {
     lines << rest.left(colon + 1);
@@ -81,7 +82,9 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, const QString& nam
   return b;
 }
 
-QString Today() { return QLocale::system().toString(Now().date(), QLocale::ShortFormat); }
+QString Today() {
+  return QLocale::system().toString(Now().date(), QLocale::ShortFormat);
+}
 
 // The shown rows of a model, as a table of their own (what is printed).
 ClassTable ShownTable(const ClassTableModel& model) {
@@ -127,9 +130,11 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
       return cell.text;
     case Qt::TextAlignmentRole:
-      return QVariant::fromValue(Qt::Alignment((cell.value ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+      return QVariant::fromValue(
+          Qt::Alignment((cell.value ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     case Qt::ToolTipRole:
-      return QStringLiteral("%1: %2").arg(table_.headers[index.column()], cell.text.isEmpty() ? QStringLiteral("none") : cell.text);
+      return QStringLiteral("%1: %2").arg(table_.headers[index.column()],
+                                          cell.text.isEmpty() ? QStringLiteral("none") : cell.text);
     default:
       return {};
   }
@@ -151,22 +156,24 @@ void ClassTableModel::sort(int column, Qt::SortOrder order) {
 
 // ---- the window ------------------------------------------------------------------------------
 
-std::function<bool(QPrinter&, QWidget*)> ClassWindow::RunPrintDialog = [](QPrinter& printer, QWidget* parent) {
+std::function<bool(QPrinter&, QWidget*)> ClassWindow::RunPrintDialog = [](QPrinter& printer,
+                                                                          QWidget* parent) {
   QPrintDialog dialog(&printer, parent);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);  // saving as PDF
   return dialog.exec() == QDialog::Accepted;
 };
 
 std::function<QString(QWidget*, const QString&)> ClassWindow::AskSaveFileName = [](QWidget* parent,
-                                                                                    const QString& suggested) {
+                                                                                   const QString& suggested) {
   return QFileDialog::getSaveFileName(parent, QStringLiteral("Export as CSV"), suggested,
                                       QStringLiteral("CSV files (*.csv)"));
 };
 
 std::function<std::optional<QString>(QWidget*)> ClassWindow::AskTeacherPassword = [](QWidget* parent) {
   bool ok = false;
-  const QString typed = QInputDialog::getText(parent, QStringLiteral("Class"), QStringLiteral("Teacher's password:"),
-                                              QLineEdit::Password, QString(), &ok);
+  const QString typed =
+      QInputDialog::getText(parent, QStringLiteral("Class"), QStringLiteral("Teacher's password:"),
+                            QLineEdit::Password, QString(), &ok);
   return ok ? std::optional<QString>(typed) : std::nullopt;
 };
 
@@ -262,7 +269,8 @@ ClassWindow::ClassWindow(QWidget* parent) : ChildWindow(parent) {
   LearnerChart = new RecordChartWidget(LearnerPage);
   LearnerChart->setGeometry(TwipRect(8580, 420, kWidth - 8580, 6300));
   PrintRecordButton = MakeButton(this, QStringLiteral("Print record..."), "PrintRecordButton", kLeft, 1800);
-  BackButton = MakeButton(this, QStringLiteral("Back to the class"), "BackButton", kLeft + kWidth - 2100, 2100);
+  BackButton =
+      MakeButton(this, QStringLiteral("Back to the class"), "BackButton", kLeft + kWidth - 2100, 2100);
   connect(PrintRecordButton, &QPushButton::clicked, this, &ClassWindow::PrintLearnerRecord);
   connect(BackButton, &QPushButton::clicked, this, &ClassWindow::BackToClass);
   BackToClass();
@@ -278,7 +286,8 @@ void ClassWindow::OnTimer1() {
   const ProgramState& s = State();
   records_ = ReadClassRecords(s.UsersFolder);
   Label3->setText(QStringLiteral("Class: ") + folderName());
-  QString where = QStringLiteral("%1 learners' records in %2").arg(records_.learners.size())
+  QString where = QStringLiteral("%1 learners' records in %2")
+                      .arg(records_.learners.size())
                       .arg(QDir::toNativeSeparators(QDir::cleanPath(s.UsersFolder)));
   if (!records_.unread.empty())
     where += QStringLiteral("; %1 could not be read (see \"Records not read\")").arg(records_.unread.size());
@@ -291,7 +300,8 @@ void ClassWindow::OnTimer1() {
   for (QTableView* view : {LearnersView, ExercisesView}) view->resizeColumnsToContents();
 
   UnreadList->clear();
-  for (const UnreadRecord& u : records_.unread) UnreadList->addItem(u.fileName + QStringLiteral(": ") + u.reason);
+  for (const UnreadRecord& u : records_.unread)
+    UnreadList->addItem(u.fileName + QStringLiteral(": ") + u.reason);
   if (records_.unread.empty()) UnreadList->addItem(QStringLiteral("Every record could be read."));
   Tabs->setTabText(2, QStringLiteral("Records not read (%1)").arg(records_.unread.size()));
 
@@ -356,7 +366,8 @@ void ClassWindow::ExportCsv() {
   const ClassTableModel& model = exercises ? *exercises_ : *learners_;
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   const QString suggested = QDir(folder).filePath(
-      QStringLiteral("%1 %2.csv").arg(folderName(), exercises ? QStringLiteral("exercises") : QStringLiteral("learners")));
+      QStringLiteral("%1 %2.csv")
+          .arg(folderName(), exercises ? QStringLiteral("exercises") : QStringLiteral("learners")));
   const QString path = AskSaveFileName(this, suggested);
   if (path.isEmpty()) return;
   const QByteArray bytes = ClassTableCsv(model.table(), model.shownRows());
@@ -379,9 +390,10 @@ void ClassWindow::Print() {
   if (!RunPrintDialog(p, this)) return;
   setCursor(Qt::WaitCursor);
   const ClassTable learners = ShownTable(*learners_), exercises = ShownTable(*exercises_);
-  const bool printed = PrintClassTables(p, QStringLiteral("Quorvane class: ") + folderName(), Today(),
-                                        {{QStringLiteral("Learners by section"), &learners},
-                                         {QStringLiteral("Exercises by class, lowest average first"), &exercises}});
+  const bool printed =
+      PrintClassTables(p, QStringLiteral("Quorvane class: ") + folderName(), Today(),
+                       {{QStringLiteral("Learners by section"), &learners},
+                        {QStringLiteral("Exercises by class, lowest average first"), &exercises}});
   unsetCursor();
   if (!printed) {
     Beep();

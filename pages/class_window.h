@@ -49,8 +49,8 @@ class ClassWindow : public ChildWindow {
   explicit ClassWindow(QWidget* parent);
   ~ClassWindow() override;
 
-  QLabel* Label3;        // the title
-  QLabel* FolderLabel;   // where the records are, how many
+  QLabel* Label3;       // the title
+  QLabel* FolderLabel;  // where the records are, how many
   QTabWidget* Tabs;
   QLineEdit* NameFilter;
   QTableView* LearnersView;

@@ -19,7 +19,9 @@ ChartMetrics MetricsFor(const QFont& font, const QPaintDevice* device) {
 
 constexpr int kChartRows = 9;  // eight groups and the whole record
 
-QString Percent(double value) { return QString::number(std::lround(value)) + u'%'; }
+QString Percent(double value) {
+  return QString::number(std::lround(value)) + u'%';
+}
 }  // namespace
 
 std::optional<double> ScorePercent(int score, int maxScore) {
@@ -41,7 +43,8 @@ std::vector<SectionProgress> SectionsOf(const WorkRecordSlots& record, const Exe
       if (record[n] < 0) continue;
       ++s.opened;
       const CatalogRow* row = catalog.Row(n);
-      const std::optional<double> pct = record[n] > 0 && row ? ScorePercent(record[n], row->MaxScore) : std::nullopt;
+      const std::optional<double> pct =
+          record[n] > 0 && row ? ScorePercent(record[n], row->MaxScore) : std::nullopt;
       if (!pct) continue;
       ++s.scored;
       sum += *pct;
@@ -115,7 +118,8 @@ void PaintSectionChart(QPainter& p, const QRectF& area, const std::vector<Sectio
     auto bar = [&](double share, const QColor& fill) {
       const QRectF whole(area.left(), y, area.width() - 1, m.bar);
       p.fillRect(whole, House::kGrey);
-      if (share > 0) p.fillRect(QRectF(whole.left(), whole.top(), whole.width() * std::min(share, 1.0), m.bar), fill);
+      if (share > 0)
+        p.fillRect(QRectF(whole.left(), whole.top(), whole.width() * std::min(share, 1.0), m.bar), fill);
       p.setPen(House::kNavy);
       p.drawRect(whole);
       y += m.bar + m.bar * 0.3;

@@ -17,10 +17,10 @@ std::optional<double> ScorePercent(int score, int maxScore);
 // How far one learner has come in a group of the work record. A stored 0 is what an
 // exercise opened and left keeps, so "opened" counts it but the average leaves it out.
 struct SectionProgress {
-  QString heading;  // "Grammar", without the colon
-  int opened = 0;   // slots 0 or more
-  int total = 0;    // exercises in the group
-  int scored = 0;   // slots above 0 with a known maximum
+  QString heading;                // "Grammar", without the colon
+  int opened = 0;                 // slots 0 or more
+  int total = 0;                  // exercises in the group
+  int scored = 0;                 // slots above 0 with a known maximum
   std::optional<double> average;  // mean percentage of the maximum over those scored
 };
 // The eight groups in order, then all 130 together ("All exercises").

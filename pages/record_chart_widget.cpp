@@ -14,7 +14,9 @@ RecordChartWidget::RecordChartWidget(QWidget* parent) : QWidget(parent) {
   setFont(ChartFont());
 }
 
-QFont RecordChartWidget::ChartFont() { return UiFont(8.25); }
+QFont RecordChartWidget::ChartFont() {
+  return UiFont(8.25);
+}
 
 void RecordChartWidget::setRecord(const WorkRecordSlots& record, const ExerciseCatalog& catalog) {
   sections_ = SectionsOf(record, catalog);

@@ -35,7 +35,9 @@ constexpr int kBelowLinkLeft = 5520;  // a link beside a note under its caption
 constexpr int kRecordWidth = 7200, kRecordLeft = (House::kWindowWidth - kRecordWidth) / 2;
 constexpr int kRecordViewportWidth = 6840;
 
-void Paint(QWidget* w, const QColor& background) { FillBackground(w, background, Qt::black); }
+void Paint(QWidget* w, const QColor& background) {
+  FillBackground(w, background, Qt::black);
+}
 
 QLabel* AddLabel(QWidget* parent, const QString& text, const QFont& font, int left, int top, int width) {
   auto* l = new QLabel(text, parent);
@@ -69,7 +71,8 @@ class TitlesBarWidget : public QWidget {
 };
 }  // namespace
 
-std::function<bool(QPrinter&, QWidget*)> TextPagesWindow::RunPrintDialog = [](QPrinter& printer, QWidget* parent) {
+std::function<bool(QPrinter&, QWidget*)> TextPagesWindow::RunPrintDialog = [](QPrinter& printer,
+                                                                              QWidget* parent) {
   QPrintDialog dialog(&printer, parent);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);  // saving as PDF
   return dialog.exec() == QDialog::Accepted;
@@ -264,7 +267,8 @@ void TextPagesWindow::BuildWorkRecord() {
 
   RecordChart = new RecordChartWidget(this);
   constexpr int chartLeft = kRecordLeft + kRecordWidth + 180;
-  RecordChart->setGeometry(TwipRect(chartLeft, kPageTop, House::kWindowWidth - chartLeft - 240, kWorkRecordViewportTwips + 420));
+  RecordChart->setGeometry(
+      TwipRect(chartLeft, kPageTop, House::kWindowWidth - chartLeft - 240, kWorkRecordViewportTwips + 420));
 }
 
 void TextPagesWindow::OnTimer1() {
@@ -278,7 +282,8 @@ void TextPagesWindow::OnTimer1() {
   RecordChart->hide();
   Command1->show();
   // The pictures are read at every opening, so a course's Graphics folder may change.
-  for (QLabel* icon : IconBox) icon->setPixmap(ZoomedPixmap(QPixmap(s.GraphicsFolder + icon->property("picture").toString())));
+  for (QLabel* icon : IconBox)
+    icon->setPixmap(ZoomedPixmap(QPixmap(s.GraphicsFolder + icon->property("picture").toString())));
 
   switch (PageForTitle(s.CurrentTitle)) {
     case TextPage::Listening:

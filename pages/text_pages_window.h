@@ -36,10 +36,10 @@ class TextPagesWindow : public ChildWindow {
   QWidget* Picture5;
   std::array<LineBox*, 3> TextLabel{};
   QScrollBar* VScroll2;
-  QPushButton* Command2;  // "Close"
-  QPushButton* Command3;  // "Print"
+  QPushButton* Command2;           // "Close"
+  QPushButton* Command3;           // "Print"
   RecordChartWidget* RecordChart;  // the record as a picture, beside the table
-  Timer Timer2{3600};     // the pause before a clicked link opens
+  Timer Timer2{3600};              // the pause before a clicked link opens
 
   void Close();
   void ClickLink(int index);

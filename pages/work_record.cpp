@@ -12,12 +12,14 @@ namespace {
 
 QString TitleOf(const ExerciseCatalog& catalog, int number) {
   // Row n shows beside slot n; a short catalogue still names the slot.
-  if (number >= 1 && number <= static_cast<int>(catalog.rows.size())) return catalog.rows[number - 1].CatalogTitle;
+  if (number >= 1 && number <= static_cast<int>(catalog.rows.size()))
+    return catalog.rows[number - 1].CatalogTitle;
   return QStringLiteral("Exercise %1").arg(number);
 }
 
 std::optional<int> MaxOf(const ExerciseCatalog& catalog, int number) {
-  if (number >= 1 && number <= static_cast<int>(catalog.rows.size())) return catalog.rows[number - 1].MaxScore;
+  if (number >= 1 && number <= static_cast<int>(catalog.rows.size()))
+    return catalog.rows[number - 1].MaxScore;
   return std::nullopt;
 }
 
@@ -28,14 +30,22 @@ bool GroupHasScores(const WorkRecordGroup& g, const WorkRecordSlots& record) {
 }
 
 // Tab columns that end a number in the same cell whatever its length.
-int ScoreColumn(int value) { return value < 10 ? 40 : value < 100 ? 39 : 38; }
-int MaximumColumn(int value) { return value < 10 ? 58 : value < 100 ? 57 : 56; }
+int ScoreColumn(int value) {
+  return value < 10 ? 40 : value < 100 ? 39 : 38;
+}
+int MaximumColumn(int value) {
+  return value < 10 ? 58 : value < 100 ? 57 : 56;
+}
 
-PrintLine Fields(std::vector<PrintField> fields, bool bold = false) { return PrintLine{std::move(fields), bold}; }
+PrintLine Fields(std::vector<PrintField> fields, bool bold = false) {
+  return PrintLine{std::move(fields), bold};
+}
 const PrintLine kEmptyLine{};
 
 PrintLine ColumnHeadings(bool bold) {
-  return Fields({{7, QStringLiteral("Topic")}, {30, QStringLiteral("Best  Score")}, {43, QStringLiteral("Maximum possible")}},
+  return Fields({{7, QStringLiteral("Topic")},
+                 {30, QStringLiteral("Best  Score")},
+                 {43, QStringLiteral("Maximum possible")}},
                 bold);
 }
 
@@ -51,7 +61,8 @@ class PrintLayout {
   }
   // The record's own page break, at the places the layout checks.
   void check() {
-    if (pages_.back().size() > repeated_ && (pos_ >= kPrintBreakTwips || pos_ + m_.lineTwips > m_.pageBottomTwips))
+    if (pages_.back().size() > repeated_ &&
+        (pos_ >= kPrintBreakTwips || pos_ + m_.lineTwips > m_.pageBottomTwips))
       newPage();
   }
   std::vector<PrintPage> take() { return std::move(pages_); }
@@ -98,7 +109,9 @@ const std::array<WorkRecordGroup, 8>& WorkRecordGroups() {
   return groups;
 }
 
-QString ScoreText(int value) { return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char(' ')); }
+QString ScoreText(int value) {
+  return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char(' '));
+}
 
 std::vector<WorkRecordLine> WorkRecordTable(const ExerciseCatalog& catalog, const WorkRecordSlots& record) {
   std::vector<WorkRecordLine> lines;
@@ -173,7 +186,8 @@ std::vector<PrintPage> LayOutWorkRecordPrint(const PrintInput& input, const Prin
 PrintMetrics MeasurePrintMetrics(QPaintDevice& device) {
   const double dpiY = device.logicalDpiY();
   PrintMetrics m;
-  m.lineTwips = static_cast<int>(std::lround(QFontMetricsF(PrintFont(false), &device).lineSpacing() * 1440.0 / dpiY));
+  m.lineTwips =
+      static_cast<int>(std::lround(QFontMetricsF(PrintFont(false), &device).lineSpacing() * 1440.0 / dpiY));
   m.pageBottomTwips = static_cast<int>(device.height() * 1440.0 / dpiY);
   const QFontMetricsF fm(PrintFont(false), &device);
   m.cells = [fm](const QString& text) { return fm.horizontalAdvance(text) / fm.averageCharWidth(); };
@@ -183,7 +197,8 @@ PrintMetrics MeasurePrintMetrics(QPaintDevice& device) {
 namespace {
 // Paints the pages on a painter already begun; the position under the last line, or none
 // when a new page could not be started.
-std::optional<double> PaintPages(QPainter& p, QPagedPaintDevice& device, const std::vector<PrintPage>& pages) {
+std::optional<double> PaintPages(QPainter& p, QPagedPaintDevice& device,
+                                 const std::vector<PrintPage>& pages) {
   const double dpiY = device.logicalDpiY();
   const double lineHeight = MeasurePrintMetrics(device).lineTwips * dpiY / 1440.0;
   double y = kPrintTopTwips * dpiY / 1440.0;
@@ -217,7 +232,8 @@ bool PaintPrintPages(QPagedPaintDevice& device, const std::vector<PrintPage>& pa
 bool PrintWorkRecord(QPagedPaintDevice& device, const PrintInput& input) {
   QPainter p;
   if (!p.begin(&device)) return false;
-  const std::optional<double> end = PaintPages(p, device, LayOutWorkRecordPrint(input, MeasurePrintMetrics(device)));
+  const std::optional<double> end =
+      PaintPages(p, device, LayOutWorkRecordPrint(input, MeasurePrintMetrics(device)));
   if (!end) return false;
   // The picture of the groups follows the table, on a page of its own when it does not fit.
   const double dpiY = device.logicalDpiY();

@@ -38,8 +38,8 @@ struct WorkRecordScroll {
   int maximum = 0;
   int largeChange = 0;
 };
-constexpr int kWorkRecordStartTwips = 375;   // each box's height before the first line
-constexpr int kWorkRecordTrimTwips = 600;    // taken off once the table is built
+constexpr int kWorkRecordStartTwips = 375;  // each box's height before the first line
+constexpr int kWorkRecordTrimTwips = 600;   // taken off once the table is built
 constexpr int kWorkRecordViewportTwips = 7500;
 WorkRecordScroll WorkRecordScrollFor(int topicHeightTwips);
 

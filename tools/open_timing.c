@@ -32,7 +32,9 @@ static double Now(void) {
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-static void Sleep(int ms) { usleep(ms * 1000); }
+static void Sleep(int ms) {
+  usleep(ms * 1000);
+}
 
 // Drains the damage events that are there now; returns the time the last one was read, or 0.
 static double Drain(Display* d, int damageEvent) {
@@ -77,7 +79,10 @@ static int FindEntry(Display* d, Window root, int w, int h, int* x, int* y) {
   int right = -1, top = -1, bottom = -1;
   for (int yy = 0; yy < h; ++yy)
     for (int xx = w - 1; xx > right; --xx)
-      if ((XGetPixel(img, xx, yy) & 0xffffff) == highlight) { right = xx; break; }
+      if ((XGetPixel(img, xx, yy) & 0xffffff) == highlight) {
+        right = xx;
+        break;
+      }
   if (right >= 0)
     for (int yy = 0; yy < h; ++yy)
       if ((XGetPixel(img, right - 2, yy) & 0xffffff) == highlight) {

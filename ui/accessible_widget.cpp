@@ -231,7 +231,8 @@ class LineTableAccessible;
 
 class LineCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
-  LineCellAccessible(LineTableAccessible* table, int row, int column) : table_(table), row_(row), column_(column) {}
+  LineCellAccessible(LineTableAccessible* table, int row, int column)
+      : table_(table), row_(row), column_(column) {}
 
   bool isValid() const override;
   QObject* object() const override { return nullptr; }
@@ -275,7 +276,8 @@ class LineTableAccessible : public QAccessibleWidget, public QAccessibleTableInt
   ~LineTableAccessible() override {
     // At the very end the registry may be gone already, and takes its entries with it.
     if (!QCoreApplication::instance()) return;
-    for (const auto& [place, cell] : cells_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
+    for (const auto& [place, cell] : cells_)
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
   }
 
   LineTable* lines() const { return static_cast<LineTable*>(widget()); }
@@ -300,8 +302,8 @@ class LineTableAccessible : public QAccessibleWidget, public QAccessibleTableInt
     return QRect(c[column]->mapToGlobal(r.topLeft()), r.size());
   }
   bool cellValid(int row, int column) const {
-    return column >= 0 && column < columnCount() && row >= (lines()->heading(columns()[column]).isEmpty() ? 0 : -1) &&
-           row < rowCount();
+    return column >= 0 && column < columnCount() &&
+           row >= (lines()->heading(columns()[column]).isEmpty() ? 0 : -1) && row < rowCount();
   }
   QAccessibleInterface* cell(int row, int column) const {
     if (!cellValid(row, column)) return nullptr;
@@ -326,7 +328,8 @@ class LineTableAccessible : public QAccessibleWidget, public QAccessibleTableInt
     return index - cells < rest.size() ? QAccessible::queryAccessibleInterface(rest[index - cells]) : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    if (const auto* c = const_cast<QAccessibleInterface*>(child)->tableCellInterface(); c && c->rowIndex() >= 0)
+    if (const auto* c = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+        c && c->rowIndex() >= 0)
       return c->rowIndex() * columnCount() + c->columnIndex();
     const int at = static_cast<int>(others().indexOf(qobject_cast<QWidget*>(child->object())));
     return at < 0 ? -1 : rowCount() * columnCount() + at;
@@ -339,7 +342,9 @@ class LineTableAccessible : public QAccessibleWidget, public QAccessibleTableInt
 
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
-  QAccessibleInterface* cellAt(int row, int column) const override { return row < 0 ? nullptr : cell(row, column); }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    return row < 0 ? nullptr : cell(row, column);
+  }
   int selectedCellCount() const override { return 0; }
   QList<QAccessibleInterface*> selectedCells() const override { return {}; }
   QString columnDescription(int column) const override { return cellText(-1, column); }
@@ -362,19 +367,29 @@ class LineTableAccessible : public QAccessibleWidget, public QAccessibleTableInt
   mutable std::map<std::pair<int, int>, LineCellAccessible*> cells_;
 };
 
-bool LineCellAccessible::isValid() const { return table_->cellValid(row_, column_); }
-QWindow* LineCellAccessible::window() const { return table_->window(); }
-QAccessibleInterface* LineCellAccessible::parent() const { return table_; }
+bool LineCellAccessible::isValid() const {
+  return table_->cellValid(row_, column_);
+}
+QWindow* LineCellAccessible::window() const {
+  return table_->window();
+}
+QAccessibleInterface* LineCellAccessible::parent() const {
+  return table_;
+}
 QString LineCellAccessible::text(QAccessible::Text t) const {
   return t == QAccessible::Name || t == QAccessible::Value ? table_->cellText(row_, column_) : QString();
 }
-QRect LineCellAccessible::rect() const { return table_->cellRect(row_, column_); }
+QRect LineCellAccessible::rect() const {
+  return table_->cellRect(row_, column_);
+}
 QList<QAccessibleInterface*> LineCellAccessible::columnHeaderCells() const {
   if (row_ < 0) return {};
   QAccessibleInterface* heading = table_->cell(-1, column_);
   return heading ? QList<QAccessibleInterface*>{heading} : QList<QAccessibleInterface*>{};
 }
-QAccessibleInterface* LineCellAccessible::table() const { return table_; }
+QAccessibleInterface* LineCellAccessible::table() const {
+  return table_;
+}
 
 QAccessibleInterface* Interfaces(const QString& className, QObject* object) {
   if (className == QLatin1String("ReadableLabel")) {
@@ -396,7 +411,8 @@ QAccessibleInterface* Interfaces(const QString& className, QObject* object) {
     auto* box = static_cast<LineBox*>(object);
     return new ReadableTextAccessible(box, [box] { return box->rows().join(u'\n'); });
   }
-  if (className == QLatin1String("LineTable")) return new LineTableAccessible(static_cast<LineTable*>(object));
+  if (className == QLatin1String("LineTable"))
+    return new LineTableAccessible(static_cast<LineTable*>(object));
   if (className == QLatin1String("NoticeLabel"))
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
   if (className == QLatin1String("ChildWindow"))

@@ -42,7 +42,9 @@ QString ChildWindow::Caption() const {
   return fallbackCaption_.isEmpty() ? objectName() : fallbackCaption_;
 }
 
-const std::map<QString, WindowFactory>& RegisteredWindows() { return registry(); }
+const std::map<QString, WindowFactory>& RegisteredWindows() {
+  return registry();
+}
 
 WindowRegistrar::WindowRegistrar(const QString& name, WindowFactory factory) {
   registry()[name] = std::move(factory);

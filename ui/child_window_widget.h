@@ -47,5 +47,6 @@ struct WindowRegistrar {
   WindowRegistrar(const QString& name, WindowFactory factory);
 };
 
-#define QUORVANE_REGISTER_WINDOW(Class, Name) \
-  static const WindowRegistrar registrar_##Class(QStringLiteral(Name), [](QWidget* p) -> ChildWindow* { return new Class(p); })
+#define QUORVANE_REGISTER_WINDOW(Class, Name)                          \
+  static const WindowRegistrar registrar_##Class(QStringLiteral(Name), \
+                                                 [](QWidget* p) -> ChildWindow* { return new Class(p); })

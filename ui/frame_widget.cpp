@@ -9,7 +9,9 @@ namespace {
 FrameServices* g_frame = nullptr;
 }
 
-void SetFrameServices(FrameServices* frame) { g_frame = frame; }
+void SetFrameServices(FrameServices* frame) {
+  g_frame = frame;
+}
 
 void HideAllWindows() {
   if (g_frame) g_frame->HideAll();
@@ -35,8 +37,12 @@ void ShowHomeScreen() {
   }
 }
 
-ChildWindow* FindChildWindow(const QString& name) { return g_frame ? g_frame->Child(name) : nullptr; }
-QWidget* MainFrameWidget() { return g_frame ? g_frame->FrameWidget() : nullptr; }
+ChildWindow* FindChildWindow(const QString& name) {
+  return g_frame ? g_frame->Child(name) : nullptr;
+}
+QWidget* MainFrameWidget() {
+  return g_frame ? g_frame->FrameWidget() : nullptr;
+}
 
 void LoadExercise() {
   if (g_frame) g_frame->LoadCurrentExercise();

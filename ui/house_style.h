@@ -19,7 +19,9 @@ QString HouseFamily(const QString& designName);
 
 // A font by family and point size ("Verdana" 9.75 is the program's usual one).
 QFont UiFont(double points, bool bold = false, const QString& family = QStringLiteral("Verdana"));
-inline QFont Verdana(double points, bool bold = false) { return UiFont(points, bold); }
+inline QFont Verdana(double points, bool bold = false) {
+  return UiFont(points, bold);
+}
 
 // The key that does what a click on a mark does, from the slot's controls (Space or Enter
 // on the mark itself); the About page names it too.

@@ -10,7 +10,7 @@
 #include "ui/twips.h"
 
 namespace {
-constexpr int kSidePx = 2;     // keeps glyphs off the box's edges
+constexpr int kSidePx = 2;      // keeps glyphs off the box's edges
 constexpr int kHangingPx = 14;  // a wrapped row's further lines stand in, so each row reads as one
 
 QTextOption wrapOption(Qt::Alignment alignment) {
@@ -43,7 +43,9 @@ LineBox::LineBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void LineBox::clear() { setRows({}); }
+void LineBox::clear() {
+  setRows({});
+}
 
 void LineBox::setRows(const QStringList& rows) {
   rows_ = rows;
@@ -62,7 +64,9 @@ void LineBox::setAlignment(Qt::Alignment alignment) {
   update();
 }
 
-int LineBox::textWidth() const { return std::max(1, width() - 2 * kSidePx); }
+int LineBox::textWidth() const {
+  return std::max(1, width() - 2 * kSidePx);
+}
 
 int LineBox::wrappedLines(int row) const {
   if (row < 0 || row >= rows_.size() || rows_[row].isEmpty()) return 1;
@@ -93,7 +97,9 @@ QRect LineBox::rowRect(int row) const {
   return QRect(0, line * pitch, width(), linesOf(row) * pitch);
 }
 
-void LineBox::resizeEvent(QResizeEvent*) { update(); }
+void LineBox::resizeEvent(QResizeEvent*) {
+  update();
+}
 
 void LineBox::paintEvent(QPaintEvent* event) {
   QPainter p(this);
@@ -132,7 +138,9 @@ LineTable::LineTable(QWidget* parent) : QWidget(parent) {
   UseAccessibleInterfaces();  // read as a table of rows
 }
 
-void LineTable::addColumn(LineBox* box, const QString& heading) { columns_.emplace_back(box, heading); }
+void LineTable::addColumn(LineBox* box, const QString& heading) {
+  columns_.emplace_back(box, heading);
+}
 
 std::vector<LineBox*> LineTable::shownColumns() const {
   std::vector<LineBox*> shown;

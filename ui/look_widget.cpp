@@ -46,7 +46,9 @@ class Veil : public QWidget {
 };
 
 // The veil of an area is its parent's child named after it.
-QString VeilName(const QWidget* area) { return QStringLiteral("Veil of ") + area->objectName(); }
+QString VeilName(const QWidget* area) {
+  return QStringLiteral("Veil of ") + area->objectName();
+}
 
 Veil* VeilOf(const QWidget* area) {
   QWidget* parent = area->parentWidget();
@@ -88,7 +90,8 @@ void ShowDrawnAhead(QWidget* area) {
   QBackingStore* store = window->backingStore();
   const bool asDrawn = store && window->windowHandle() && !veil->drawn.isEmpty() &&
                        veil->drawn == HeldInWindow(veil) && veil->windowSize == window->size() &&
-                       veil->ratio == window->devicePixelRatioF() && area->isVisibleTo(window) && window->isVisible();
+                       veil->ratio == window->devicePixelRatioF() && area->isVisibleTo(window) &&
+                       window->isVisible();
   if (!asDrawn) {
     ReleaseUnseen(area);
     return;
@@ -134,7 +137,9 @@ void PaintAhead(QWidget* area, std::int64_t stopBy) {
 
 ShownTogether::ShownTogether(QWidget* area) {
   const QWidget* focus = QApplication::focusWidget();
-  if (!area || !area->isVisible() || HeldUnseen(area) || (focus && (focus == area || area->isAncestorOf(focus)))) return;
+  if (!area || !area->isVisible() || HeldUnseen(area) ||
+      (focus && (focus == area || area->isAncestorOf(focus))))
+    return;
   area_ = area;
   area_->hide();
 }

@@ -4,9 +4,7 @@
 
 namespace {
 MessageHandler& messageHandler() {
-  static MessageHandler handler = [](const QString& text) {
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-  };
+  static MessageHandler handler = [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
   return handler;
 }
 BeepHandler& beepHandler() {
@@ -15,8 +13,12 @@ BeepHandler& beepHandler() {
 }
 }  // namespace
 
-void ShowMessage(const QString& text) { messageHandler()(text); }
-void Beep() { beepHandler()(); }
+void ShowMessage(const QString& text) {
+  messageHandler()(text);
+}
+void Beep() {
+  beepHandler()();
+}
 
 MessageHandler SetMessageHandler(MessageHandler handler) {
   return std::exchange(messageHandler(), std::move(handler));

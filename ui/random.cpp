@@ -37,7 +37,9 @@ void SeedRandom(std::uint64_t seed) {
   gen().pinned = true;
 }
 
-void UnpinRandom() { gen().pinned = false; }
+void UnpinRandom() {
+  gen().pinned = false;
+}
 
 std::vector<int> RandomOrder(int n) {
   std::vector<int> order;

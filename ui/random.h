@@ -5,8 +5,8 @@
 // The program's one random generator. Randomize() reseeds it from the clock, as the
 // exercises do before a draw; a test pins a seed with SeedRandom and Randomize is then
 // ignored, so every draw is repeatable.
-double Rnd();                // uniform in [0, 1)
-int RandomInt(int n);        // Int(Rnd * n): 0..n-1 for n > 0
+double Rnd();          // uniform in [0, 1)
+int RandomInt(int n);  // Int(Rnd * n): 0..n-1 for n > 0
 void Randomize();
 void SeedRandom(std::uint64_t seed);
 void UnpinRandom();

@@ -33,8 +33,7 @@ struct TimerDriver {
     Timer* best = nullptr;
     for (Timer* t : timers) {
       if (!t->enabled_ || t->due_ > limit) continue;
-      if (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->order_ < best->order_))
-        best = t;
+      if (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->order_ < best->order_)) best = t;
     }
     return best;
   }
@@ -74,7 +73,9 @@ Timer::Timer(int intervalMs, QObject* parent) : QObject(parent), interval_(inter
   TimerDriver::get().timers.insert(this);
 }
 
-Timer::~Timer() { TimerDriver::get().timers.erase(this); }
+Timer::~Timer() {
+  TimerDriver::get().timers.erase(this);
+}
 
 void Timer::restart(int firstMs) {
   auto& d = TimerDriver::get();
@@ -143,9 +144,13 @@ void Timer::fire() {
   if (enabled_) emit timeout();
 }
 
-void UseManualTimers(bool manual) { TimerDriver::get().setManual(manual); }
+void UseManualTimers(bool manual) {
+  TimerDriver::get().setManual(manual);
+}
 
-bool ManualTimers() { return TimerDriver::get().manual; }
+bool ManualTimers() {
+  return TimerDriver::get().manual;
+}
 
 std::int64_t TimerClock() {
   if (TimerDriver::get().manual) return TimerDriver::get().now;
@@ -162,6 +167,10 @@ std::int64_t TimerClockNs() {
   return Steady().nsecsElapsed();
 }
 
-void AdvanceTimers(int ms) { TimerDriver::get().advance(ms); }
+void AdvanceTimers(int ms) {
+  TimerDriver::get().advance(ms);
+}
 
-void RunTimersUntilIdle(int maxMs) { TimerDriver::get().runUntilIdle(maxMs); }
+void RunTimersUntilIdle(int maxMs) {
+  TimerDriver::get().runUntilIdle(maxMs);
+}

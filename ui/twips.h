@@ -9,6 +9,8 @@ void SetZoom(double zoom);
 
 // Twips to pixels at a zoom, rounded to the nearest pixel.
 int PxAt(int twips, double zoom);
-inline int Px(int twips) { return PxAt(twips, Zoom()); }
+inline int Px(int twips) {
+  return PxAt(twips, Zoom());
+}
 // Pixels back to twips at the present zoom, for rules that measure in twips.
 int Twips(int pixels);

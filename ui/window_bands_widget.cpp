@@ -31,7 +31,8 @@ QFrame* Band(QWidget* parent, const char* name, const QColor& colour, QRect geom
 }
 }  // namespace
 
-WindowBands BuildWindowBands(QWidget* window, int titleHeight, int instructionHeight, const QString& titleName) {
+WindowBands BuildWindowBands(QWidget* window, int titleHeight, int instructionHeight,
+                             const QString& titleName) {
   const int width = House::kWindowWidth, height = House::kWindowHeight;
   window->setFixedSize(Px(width), Px(height));
   FillBackground(window, Qt::white);
@@ -50,7 +51,8 @@ WindowBands BuildWindowBands(QWidget* window, int titleHeight, int instructionHe
 
   // The window is known by its title line.
   if (auto* child = qobject_cast<ChildWindow*>(window)) child->SetCaptionLabel(b.Title);
-  b.InstructionBox = Band(window, "InstructionBox", Qt::white, TwipRect(0, titleHeight, width, instructionHeight));
+  b.InstructionBox =
+      Band(window, "InstructionBox", Qt::white, TwipRect(0, titleHeight, width, instructionHeight));
   const int top = titleHeight + instructionHeight;
   b.Background = Band(window, "Background", House::kGrey, TwipRect(0, top, width, height - top));
   return b;

@@ -16,4 +16,5 @@ struct WindowBands {
 };
 
 // Heights in twips; titleName is the object name of the title line ("Label3", ...).
-WindowBands BuildWindowBands(QWidget* window, int titleHeight, int instructionHeight, const QString& titleName);
+WindowBands BuildWindowBands(QWidget* window, int titleHeight, int instructionHeight,
+                             const QString& titleName);

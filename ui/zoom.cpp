@@ -18,7 +18,9 @@ double FitZoom(Area available, double clientWidth, double clientHeight, Decorati
   return std::clamp(fit, kFloor, kLargest);
 }
 
-double ShownZoom(double chosen, double fit) { return chosen <= 0 ? fit : std::min(chosen, fit); }
+double ShownZoom(double chosen, double fit) {
+  return chosen <= 0 ? fit : std::min(chosen, fit);
+}
 
 double StepIn(double zoom, double largest) {
   for (double s : kSteps)

@@ -29,9 +29,12 @@ const char* const kMaxBase = "_zoomMaxBase";
 const char* const kMarginSet = "_zoomMarginSet";
 const char* const kMarginBase = "_zoomMarginBase";
 
-int Scaled(double base, double zoom) { return static_cast<int>(std::floor(base * zoom + 0.5)); }
+int Scaled(double base, double zoom) {
+  return static_cast<int>(std::floor(base * zoom + 0.5));
+}
 
-QRect ScaledRect(QWidget* w, const char* setKey, const char* baseKey, QRect now, double oldZoom, double zoom) {
+QRect ScaledRect(QWidget* w, const char* setKey, const char* baseKey, QRect now, double oldZoom,
+                 double zoom) {
   QRectF base;
   if (w->property(setKey).toRect() == now && w->property(baseKey).isValid())
     base = w->property(baseKey).toRectF();
@@ -46,7 +49,8 @@ QRect ScaledRect(QWidget* w, const char* setKey, const char* baseKey, QRect now,
 }
 
 // A size limit; QWIDGETSIZE_MAX and 0 stay as they are.
-QSize ScaledLimit(QWidget* w, const char* setKey, const char* baseKey, QSize now, double oldZoom, double zoom) {
+QSize ScaledLimit(QWidget* w, const char* setKey, const char* baseKey, QSize now, double oldZoom,
+                  double zoom) {
   const QRect r = ScaledRect(w, setKey, baseKey, QRect(QPoint(0, 0), now), oldZoom, zoom);
   auto keep = [](int v) { return v == 0 || v >= QWIDGETSIZE_MAX; };
   return QSize(keep(now.width()) ? now.width() : r.width(), keep(now.height()) ? now.height() : r.height());
@@ -58,7 +62,8 @@ QMargins ScaledMargins(QWidget* w, QMargins now, double oldZoom, double zoom) {
   if (w->property(kMarginSet).toRect() == asRect && w->property(kMarginBase).isValid())
     base = w->property(kMarginBase).toRectF();
   else
-    base = QRectF(asRect.x() / oldZoom, asRect.y() / oldZoom, asRect.width() / oldZoom, asRect.height() / oldZoom);
+    base = QRectF(asRect.x() / oldZoom, asRect.y() / oldZoom, asRect.width() / oldZoom,
+                  asRect.height() / oldZoom);
   const QMargins r(Scaled(base.x(), zoom), Scaled(base.y(), zoom), Scaled(base.width(), zoom),
                    Scaled(base.height(), zoom));
   w->setProperty(kMarginSet, QRect(r.left(), r.top(), r.right(), r.bottom()));
@@ -69,8 +74,8 @@ QMargins ScaledMargins(QWidget* w, QMargins now, double oldZoom, double zoom) {
 bool PlacedByOthers(QWidget* w) {
   QWidget* parent = w->parentWidget();
   if (!parent) return false;
-  if (parent->layout()) return true;  // its layout places it
-  if (qobject_cast<QMenuBar*>(parent)) return true;  // so does the menu bar its buttons
+  if (parent->layout()) return true;                            // its layout places it
+  if (qobject_cast<QMenuBar*>(parent)) return true;             // so does the menu bar its buttons
   if (qobject_cast<QAbstractScrollArea*>(parent)) return true;  // viewport, scroll bars
   // A scroll area's content is sized by its owner when the area is resized.
   if (auto* area = qobject_cast<QScrollArea*>(parent->parentWidget()))
@@ -182,7 +187,8 @@ void ApplyZoom(double zoom) {
       }
     }
     if (w->isWindow()) {
-      if (!w->layout()) w->resize(ScaledRect(w, kRectSet, kRectBase, QRect(QPoint(0, 0), w->size()), old, zoom).size());
+      if (!w->layout())
+        w->resize(ScaledRect(w, kRectSet, kRectBase, QRect(QPoint(0, 0), w->size()), old, zoom).size());
     } else if (!PlacedByOthers(w)) {
       w->setGeometry(ScaledRect(w, kRectSet, kRectBase, w->geometry(), old, zoom));
     }

@@ -15,7 +15,9 @@
 
 namespace {
 // An empty password (no teacher file, master switched off) opens nothing.
-bool Opens(const QString& typed, const QString& password) { return !typed.isEmpty() && typed == password; }
+bool Opens(const QString& typed, const QString& password) {
+  return !typed.isEmpty() && typed == password;
+}
 
 void Refuse(const QString& message) {
   Beep();
@@ -27,7 +29,9 @@ void Refuse(const QString& message) {
 // A user who has just logged in or been created owns no exercise yet. The counters still
 // hold the last exercise, done by someone else or by nobody; a later store (after a
 // password dialog, say) must put that score in slot 0, which is never shown or saved.
-void OwnNoExerciseYet() { State().CurrentExerciseNumber = 0; }
+void OwnNoExerciseYet() {
+  State().CurrentExerciseNumber = 0;
+}
 
 // Set while a new user's file is written: a file that appeared meanwhile is someone else's.
 bool creatingUser = false;
@@ -84,7 +88,8 @@ LoginResult ReadUserFile(const QString& typedPassword) {
   }
   QString problem;
   const std::optional<UserFile> file = ParseUserFile(bytes, &problem);
-  const std::optional<QString> stored = file ? std::optional<QString>(file->Password) : PasswordOfUserFile(bytes);
+  const std::optional<QString> stored =
+      file ? std::optional<QString>(file->Password) : PasswordOfUserFile(bytes);
   if (stored && !Opens(typedPassword, *stored) && !Opens(typedPassword, login.TeacherPassword) &&
       !Opens(typedPassword, login.MasterPassword)) {
     Refuse(QStringLiteral("Incorrect password"));

@@ -7,9 +7,9 @@ class ChangePasswordDialog : public UserDialog {
  public:
   explicit ChangePasswordDialog(QWidget* parent);
 
-  QLineEdit* Text1;  // present password
-  QLineEdit* Text2;  // new password
-  QLineEdit* Text3;  // new password again
+  QLineEdit* Text1;       // present password
+  QLineEdit* Text2;       // new password
+  QLineEdit* Text3;       // new password again
   QPushButton* Command2;  // "Cancel"
 
   void Ok() override;

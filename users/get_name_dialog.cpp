@@ -5,7 +5,8 @@
 
 #include "users/accounts.h"
 
-GetNameDialog::GetNameDialog(QWidget* parent) : UserDialog(parent, QStringLiteral("GetName"), 5115, 3540, 11.25) {
+GetNameDialog::GetNameDialog(QWidget* parent)
+    : UserDialog(parent, QStringLiteral("GetName"), 5115, 3540, 11.25) {
   setWindowTitle(QStringLiteral("Log in"));
   Text1 = AddField(QStringLiteral("Text1"), QStringLiteral("User name:"), false, 300);
   Text2 = AddField(QStringLiteral("Text2"), QStringLiteral("Password:"), true, 1200);

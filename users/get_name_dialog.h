@@ -7,8 +7,8 @@ class GetNameDialog : public UserDialog {
  public:
   explicit GetNameDialog(QWidget* parent);
 
-  QLineEdit* Text1;  // user name
-  QLineEdit* Text2;  // password
+  QLineEdit* Text1;       // user name
+  QLineEdit* Text2;       // password
   QPushButton* Command2;  // "New User"
   QPushButton* Command3;  // "Cancel"
   bool WantNewUser = false;

@@ -7,9 +7,9 @@ class NewUserFormDialog : public UserDialog {
  public:
   explicit NewUserFormDialog(QWidget* parent);
 
-  QLineEdit* Text1;  // user name
-  QLineEdit* Text2;  // password
-  QLineEdit* Text3;  // password again
+  QLineEdit* Text1;       // user name
+  QLineEdit* Text2;       // password
+  QLineEdit* Text3;       // password again
   QPushButton* Command2;  // "Cancel"
 
   void Ok() override;

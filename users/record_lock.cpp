@@ -1,5 +1,10 @@
 #include "users/record_lock.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -7,10 +12,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <time.h>
-#include <unistd.h>
 
 namespace {
 QByteArray HostName() {
@@ -54,7 +55,9 @@ RecordLock::RecordLock(QString lockPath, int staleMs) : path_(std::move(lockPath
            QByteArray::number(static_cast<qulonglong>(reinterpret_cast<quintptr>(this))) + '\n';
 }
 
-RecordLock::~RecordLock() { Release(); }
+RecordLock::~RecordLock() {
+  Release();
+}
 
 bool RecordLock::TryCreate() {
   const QByteArray lock = QFile::encodeName(path_);
@@ -139,7 +142,9 @@ bool RecordLock::Acquire(int waitMs) {
   }
 }
 
-bool RecordLock::StillHeld() const { return held_ && ReadSmall(QFile::encodeName(path_)) == token_; }
+bool RecordLock::StillHeld() const {
+  return held_ && ReadSmall(QFile::encodeName(path_)) == token_;
+}
 
 void RecordLock::Release() {
   if (!held_) return;

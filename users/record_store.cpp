@@ -1,20 +1,23 @@
 #include "users/record_store.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "content/fields.h"
 #include "users/record_lock.h"
 
 namespace {
-QString Errno() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString Errno() {
+  return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 // Written beside the record, given its mode and the folder's group, flushed to disk and
 // renamed over the record: a failure or a crash at any point leaves the old record whole.
@@ -31,14 +34,17 @@ bool WriteReplacing(const QString& path, const QByteArray& bytes, unsigned mode,
   while (ok && done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += n;
+    if (n <= 0)
+      ok = false;
+    else
+      done += n;
   }
   if (ok) {
     // A folder with the set-group bit gives its group already; otherwise ask for it.
     struct stat folder;
     const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
-    if ((mode & S_IRWXG) && ::stat(dir.constData(), &folder) == 0) (void)::fchown(fd, static_cast<uid_t>(-1), folder.st_gid);
+    if ((mode & S_IRWXG) && ::stat(dir.constData(), &folder) == 0)
+      (void)::fchown(fd, static_cast<uid_t>(-1), folder.st_gid);
     ok = ::fchmod(fd, mode) == 0 && ::fdatasync(fd) == 0;
   }
   if (!ok) *problem = Errno();
@@ -97,11 +103,13 @@ SaveResult SaveRecord(const RecordSave& save, const QString& filler) {
       }
       merged.Name = disk->Name;
       if (!save.passwordChanged) merged.Password = disk->Password;
-      for (int n = 1; n < kWorkRecordSlots; ++n) merged.Scores[n] = std::max(merged.Scores[n], disk->Scores[n]);
+      for (int n = 1; n < kWorkRecordSlots; ++n)
+        merged.Scores[n] = std::max(merged.Scores[n], disk->Scores[n]);
     }
     merged.Scores[0] = -1;
     QString problem;
-    if (WriteReplacing(path, UserFileBytes(merged, filler), RecordMode(save.folder, save.isTeacher), lock, &problem)) {
+    if (WriteReplacing(path, UserFileBytes(merged, filler), RecordMode(save.folder, save.isTeacher), lock,
+                       &problem)) {
       result.outcome = SaveOutcome::Saved;
       result.written = merged;
       return result;

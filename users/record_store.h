@@ -9,9 +9,9 @@
 // only when we changed it, and the result replaces the file in one step. A file changed
 // on disk is therefore never written over with older scores.
 struct RecordSave {
-  QString folder;   // where the record lives, ends in '/'
-  QString fileKey;  // the record's base name in small letters
-  UserFile mine;    // what this program holds
+  QString folder;                // where the record lives, ends in '/'
+  QString fileKey;               // the record's base name in small letters
+  UserFile mine;                 // what this program holds
   bool passwordChanged = false;  // mine.Password replaces the file's
   bool creating = false;         // a new user: a file that is already there is not ours
   bool isTeacher = false;        // the teacher's record is kept from every other account

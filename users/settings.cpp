@@ -1,12 +1,13 @@
 #include "users/settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "content/fields.h"
 
@@ -17,7 +18,8 @@ QString& SystemFile() {
 }
 
 QString Unquoted(const QString& value) {
-  if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"')) return value.mid(1, value.size() - 2);
+  if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+    return value.mid(1, value.size() - 2);
   return value;
 }
 
@@ -67,8 +69,12 @@ QString ReadPlainFile(const QString& path, QByteArray* bytes) {
 }
 }  // namespace
 
-QString SystemSettingsFile() { return SystemFile(); }
-void SetSystemSettingsFile(const QString& path) { SystemFile() = path; }
+QString SystemSettingsFile() {
+  return SystemFile();
+}
+void SetSystemSettingsFile(const QString& path) {
+  SystemFile() = path;
+}
 
 SettingsFile ReadSettingsFile(const QString& programFolder) {
   return ReadSettingsFile(programFolder, SystemSettingsFile());
@@ -76,7 +82,8 @@ SettingsFile ReadSettingsFile(const QString& programFolder) {
 
 SettingsFile ReadSettingsFile(const QString& programFolder, const QString& systemFile) {
   SettingsFile file;
-  const QString own = (programFolder.endsWith(u'/') ? programFolder : programFolder + u'/') + kSettingsFileName;
+  const QString own =
+      (programFolder.endsWith(u'/') ? programFolder : programFolder + u'/') + kSettingsFileName;
   file.path = Exists(own) ? own : Exists(systemFile) ? systemFile : QString();
   if (file.path.isEmpty()) return file;
   file.present = true;
@@ -118,7 +125,8 @@ SettingsFile ReadSettingsFile(const QString& programFolder, const QString& syste
       unusable(QStringLiteral("line %1 is a setting outside a [section]").arg(number));
       continue;
     }
-    file.values.insert(section + u'/' + line.left(eq).trimmed().toLower(), Unquoted(line.mid(eq + 1).trimmed()));
+    file.values.insert(section + u'/' + line.left(eq).trimmed().toLower(),
+                       Unquoted(line.mid(eq + 1).trimmed()));
   }
   return file;
 }
@@ -130,11 +138,14 @@ QString MasterPasswordOf(const SettingsFile& file) {
   return file.values.value(QStringLiteral("accounts/masterpassword"));
 }
 
-QString ReadMasterPassword(const QString& programFolder) { return MasterPasswordOf(ReadSettingsFile(programFolder)); }
+QString ReadMasterPassword(const QString& programFolder) {
+  return MasterPasswordOf(ReadSettingsFile(programFolder));
+}
 
 QString SettingsProblemMessage(const SettingsFile& file) {
   if (file.usable) return {};
   return QStringLiteral("The settings file") + kNewLine + QDir::toNativeSeparators(file.path) + kNewLine +
-         QStringLiteral("cannot be used as it is: %1. The master password is switched off until it is mended.")
+         QStringLiteral(
+             "cannot be used as it is: %1. The master password is switched off until it is mended.")
              .arg(file.problem);
 }

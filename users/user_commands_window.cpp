@@ -33,7 +33,9 @@ void EnableUserEntries(bool loggedIn) {
 }
 
 // A menu caption shows "&" only when doubled.
-QString MenuText(QString name) { return name.replace(u'&', QStringLiteral("&&")); }
+QString MenuText(QString name) {
+  return name.replace(u'&', QStringLiteral("&&"));
+}
 }  // namespace
 
 GetNameDialog* GetNameForm() {

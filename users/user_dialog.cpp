@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "ui/house_style.h"
+#include "ui/look_widget.h"
 #include "ui/message.h"
 #include "ui/twips.h"
-#include "ui/look_widget.h"
 
 namespace {
 constexpr int kMarginTwips = 360;
@@ -18,7 +18,8 @@ constexpr int kBoxHeightTwips = 420;
 
 }  // namespace
 
-UserDialog::UserDialog(QWidget* parent, const QString& name, int widthTwips, int heightTwips, double labelPoints)
+UserDialog::UserDialog(QWidget* parent, const QString& name, int widthTwips, int heightTwips,
+                       double labelPoints)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), labelPoints_(labelPoints) {
   setObjectName(name);
   setFixedSize(Px(widthTwips), Px(heightTwips));
@@ -132,7 +133,9 @@ void UserDialog::RunOk() {
   if (isVisible()) activateWindow();
 }
 
-void UserDialog::reject() { Cancel(); }
+void UserDialog::reject() {
+  Cancel();
+}
 
 void UserDialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);

@@ -27,7 +27,9 @@ QString FieldText(const QString& text) {
   return needsQuotes ? u'"' + text + u'"' : text;
 }
 
-bool IsControl(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0); }
+bool IsControl(QChar c) {
+  return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0);
+}
 
 QString CharacterProblem(const QString& text, const QString& what) {
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -35,7 +37,8 @@ QString CharacterProblem(const QString& text, const QString& what) {
     if (IsControl(c)) return QStringLiteral("A %1 cannot hold control characters.").arg(what);
     if (!CanEncodeCp1252(QString(c))) {
       // A character beyond U+FFFF is two halves; half of one shows as a box.
-      const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+      const qsizetype length =
+          c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
       return QStringLiteral("The character \"%1\" cannot be used in a %2.").arg(text.mid(i, length), what);
     }
   }
@@ -76,7 +79,8 @@ std::optional<UserFile> ParseUserFile(const QByteArray& bytes, QString* problem)
     file.Password = *password;
     file.Name = in.readText();
     if (TrimSpaces(file.Name).isEmpty()) throw FieldError(in.line(), QStringLiteral("the name is empty"));
-    for (int n = 1; n < kWorkRecordSlots; ++n) file.Scores[n] = static_cast<std::int16_t>(in.readInt(-1, 32767));
+    for (int n = 1; n < kWorkRecordSlots; ++n)
+      file.Scores[n] = static_cast<std::int16_t>(in.readInt(-1, 32767));
   } catch (const FieldError& e) {
     if (problem) *problem = QStringLiteral("line %1: %2").arg(e.line).arg(e.message);
     return std::nullopt;
@@ -123,14 +127,16 @@ QString UserNameProblem(const QString& name) {
   // Windows keeps these names for devices, with any extension.
   static const QStringList devices = [] {
     QStringList d{"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "CLOCK$"};
-    for (const QString& digit : QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", QStringLiteral("\u00B9"),
-                                            QStringLiteral("\u00B2"), QStringLiteral("\u00B3")})
+    for (const QString& digit :
+         QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", QStringLiteral("\u00B9"),
+                     QStringLiteral("\u00B2"), QStringLiteral("\u00B3")})
       d << QStringLiteral("COM") + digit << QStringLiteral("LPT") + digit;
     return d;
   }();
   const QString base = TrimSpaces(name.section(u'.', 0, 0));
   if (devices.contains(base, Qt::CaseInsensitive))
-    return QStringLiteral("\"%1\" is a name the system keeps for itself. Please choose another one.").arg(name);
+    return QStringLiteral("\"%1\" is a name the system keeps for itself. Please choose another one.")
+        .arg(name);
   return {};
 }
 
@@ -146,7 +152,9 @@ QString RecordFolderOf(const QString& fileKey) {
   return fileKey == kTeacherKey && !s.TeacherFolder.isEmpty() ? s.TeacherFolder : s.UsersFolder;
 }
 
-QString UserFilePath(const QString& fileKey) { return UserFilePathIn(RecordFolderOf(fileKey), fileKey); }
+QString UserFilePath(const QString& fileKey) {
+  return UserFilePathIn(RecordFolderOf(fileKey), fileKey);
+}
 
 QString UserFilePathIn(const QString& folder, const QString& fileKey) {
   if (folder.isEmpty()) return {};

@@ -10,7 +10,7 @@
 // A user file: line 1 the scrambled password between two runs of filler, line 2 the
 // name, then the best scores of catalogue numbers 1..130, one per line, CRLF, Windows-1252.
 
-constexpr int kFillerLength = 12;      // on each side of the scrambled password
+constexpr int kFillerLength = 12;       // on each side of the scrambled password
 constexpr int kMaxUserNameLength = 40;  // keeps the file name and the menu caption sane
 
 struct UserFile {

@@ -1,18 +1,21 @@
 #include "users/users_folder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdlib>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "content/fields.h"
 #include "users/settings.h"
 
 namespace {
-QString WithSeparator(const QString& folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
+QString WithSeparator(const QString& folder) {
+  return folder.endsWith(u'/') ? folder : folder + u'/';
+}
 
 // An installed program lives under /usr, which holds programs, never records (not even
 // root's, for whom that folder could be written).
@@ -21,7 +24,9 @@ bool Installed(const QString& programFolder) {
   return (real.isEmpty() ? programFolder : real).startsWith(QStringLiteral("/usr/"));
 }
 
-QString Shown(const QString& folder) { return QDir::toNativeSeparators(folder); }
+QString Shown(const QString& folder) {
+  return QDir::toNativeSeparators(folder);
+}
 }  // namespace
 
 FolderState ExamineFolder(const QString& folder) {
@@ -29,7 +34,9 @@ FolderState ExamineFolder(const QString& folder) {
   if (folder.isEmpty()) return FolderState::Missing;
   const QString bare = folder.size() > 1 && folder.endsWith(u'/') ? folder.chopped(1) : folder;
   if (::stat(QFile::encodeName(bare).constData(), &st) != 0)
-    return errno == EACCES ? FolderState::NoPermission : errno == ENOTDIR ? FolderState::NotAFolder : FolderState::Missing;
+    return errno == EACCES    ? FolderState::NoPermission
+           : errno == ENOTDIR ? FolderState::NotAFolder
+                              : FolderState::Missing;
   if (!S_ISDIR(st.st_mode)) return FolderState::NotAFolder;
   // Permissions say little on shared or mounted folders: only a real file settles it.
   QByteArray probe = QFile::encodeName(WithSeparator(folder) + QStringLiteral(".quorvane-probe-XXXXXX"));
@@ -56,8 +63,9 @@ UsersFolderChoice ChooseUsersFolder(const QString& programFolder, const Settings
     if (ExamineFolder(choice.teacherFolder) == FolderState::Missing)
       choice.notice = QStringLiteral("The teacher's folder set in %1").arg(kSettingsFileName) + kNewLine +
                       Shown(choice.teacherFolder) + kNewLine +
-                      QStringLiteral("does not exist, so the teacher's password does not work. "
-                                     "Ask the administrator to create it.");
+                      QStringLiteral(
+                          "does not exist, so the teacher's password does not work. "
+                          "Ask the administrator to create it.");
   }
   auto addNotice = [&choice](const QString& text) {
     choice.notice += (choice.notice.isEmpty() ? QString() : kNewLine + kNewLine) + text;
@@ -73,14 +81,17 @@ UsersFolderChoice ChooseUsersFolder(const QString& programFolder, const Settings
   if (!set.isEmpty()) {
     choice.folder = SettingFolder(set, programFolder);
     const FolderState state = ExamineFolder(choice.folder);
-    const QString why = state == FolderState::Missing      ? QStringLiteral("does not exist")
-                        : state == FolderState::NotAFolder ? QStringLiteral("is not a folder")
-                                                           : QStringLiteral("cannot be written: no permission");
+    const QString why = state == FolderState::Missing ? QStringLiteral("does not exist")
+                        : state == FolderState::NotAFolder
+                            ? QStringLiteral("is not a folder")
+                            : QStringLiteral("cannot be written: no permission");
     if (state != FolderState::Writable)
-      addNotice(QStringLiteral("The Users folder set in %1").arg(kSettingsFileName) + kNewLine + Shown(choice.folder) +
-                kNewLine + why + QStringLiteral(", so scores cannot be kept. Ask the administrator to ") +
-                (state == FolderState::NoPermission ? QStringLiteral("give this account the right to write there.")
-                                                    : QStringLiteral("create it.")));
+      addNotice(QStringLiteral("The Users folder set in %1").arg(kSettingsFileName) + kNewLine +
+                Shown(choice.folder) + kNewLine + why +
+                QStringLiteral(", so scores cannot be kept. Ask the administrator to ") +
+                (state == FolderState::NoPermission
+                     ? QStringLiteral("give this account the right to write there.")
+                     : QStringLiteral("create it.")));
     return choice;
   }
   if (!settings.usable) {
@@ -90,7 +101,8 @@ UsersFolderChoice ChooseUsersFolder(const QString& programFolder, const Settings
     return choice;
   }
 
-  const QString personal = userDataFolder.isEmpty() ? QString() : WithSeparator(userDataFolder) + QStringLiteral("Users/");
+  const QString personal =
+      userDataFolder.isEmpty() ? QString() : WithSeparator(userDataFolder) + QStringLiteral("Users/");
   if (!personal.isEmpty() && QDir().mkpath(personal) && ExamineFolder(personal) == FolderState::Writable) {
     choice.folder = personal;
     return choice;

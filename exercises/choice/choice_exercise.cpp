@@ -5,12 +5,18 @@
 #include "ui/random.h"
 
 namespace {
-bool FormalAndInformal(int type, const QString& title) { return type == 8 && title == kFormalAndInformal; }
+bool FormalAndInformal(int type, const QString& title) {
+  return type == 8 && title == kFormalAndInformal;
+}
 
-bool StartsWithNoneOf(const QString& text, QStringView marks) { return !marks.contains(text.front()); }
+bool StartsWithNoneOf(const QString& text, QStringView marks) {
+  return !marks.contains(text.front());
+}
 }  // namespace
 
-int SlotsPerHalf(int type) { return type == 3 ? 5 : 6; }
+int SlotsPerHalf(int type) {
+  return type == 3 ? 5 : 6;
+}
 
 ChoiceSlot DrawChoiceSlot(int type, const QString& title, const ItemRow& row) {
   ChoiceSlot slot;
@@ -28,15 +34,18 @@ ChoiceSlot DrawChoiceSlot(int type, const QString& title, const ItemRow& row) {
   return slot;
 }
 
-QString CompletedSentence(Completion how, const QString& before, const QString& choice, const QString& after) {
+QString CompletedSentence(Completion how, const QString& before, const QString& choice,
+                          const QString& after) {
   bool spaceBefore, spaceAfter;
   if (how == Completion::Type13Reveal) {
     spaceBefore = !before.isEmpty() && before != QLatin1String("\"") && before != QLatin1String("'");
     spaceAfter = after.size() > 1 && StartsWithNoneOf(after, u"',.\"") && !choice.isEmpty();
   } else {
-    spaceBefore = !before.isEmpty() && !choice.isEmpty() && !choice.startsWith(u'\'') && !before.endsWith(u'"');
-    spaceAfter = after.size() > 1 &&
-                 StartsWithNoneOf(after, how == Completion::Type8 ? QStringView(u"'!?.\"") : QStringView(u"'.,\""));
+    spaceBefore =
+        !before.isEmpty() && !choice.isEmpty() && !choice.startsWith(u'\'') && !before.endsWith(u'"');
+    spaceAfter =
+        after.size() > 1 &&
+        StartsWithNoneOf(after, how == Completion::Type8 ? QStringView(u"'!?.\"") : QStringView(u"'.,\""));
   }
   return before + (spaceBefore ? QStringLiteral(" ") : QString()) + choice +
          (spaceAfter ? QStringLiteral(" ") : QString()) + after;
@@ -44,6 +53,8 @@ QString CompletedSentence(Completion how, const QString& before, const QString& 
 
 std::optional<QString> FinishedQuestion(int type, const QString& title, const ItemRow& row, bool revealed) {
   if (type == 3 || FormalAndInformal(type, title)) return std::nullopt;
-  const Completion how = type == 8 ? Completion::Type8 : revealed ? Completion::Type13Reveal : Completion::Type13Right;
+  const Completion how = type == 8  ? Completion::Type8
+                         : revealed ? Completion::Type13Reveal
+                                    : Completion::Type13Right;
   return CompletedSentence(how, row[1], row[3], row[2]);
 }

@@ -4,13 +4,12 @@
 #include "content/program_state.h"
 
 bool KeepsPairs(int type, const QString& title) {
-  return type == 4 && (title == kUsEnglish || title == kRhymingSlang ||
-                       title == kSlangExpressions);
+  return type == 4 && (title == kUsEnglish || title == kRhymingSlang || title == kSlangExpressions);
 }
 
 DrawOrder DragWordOrder(int type, const QString& title) {
-  const bool fileOrder = (type == 4 && title.startsWith(kCompoundNouns)) ||
-                         (type == 6 && title == kQuestionWords);
+  const bool fileOrder =
+      (type == 4 && title.startsWith(kCompoundNouns)) || (type == 6 && title == kQuestionWords);
   return fileOrder ? DrawOrder::FileOrder : DrawOrder::Random;
 }
 

@@ -26,7 +26,8 @@ struct Layout {
   int StripLeft(int i) const { return stripWidth == 4950 && i >= 6 ? 7560 : 1320; }
   int StripTop(int i) const { return kTop + stripPitch * (stripWidth == 4950 ? i % 6 : i); }
   QRect Home(int p) const {
-    if (stripWidth == 4950) return TwipRect(1560 + 2880 * (p % 4), kTop + 5280 + 720 * (p / 4), tileWidth, kTileHeight);
+    if (stripWidth == 4950)
+      return TwipRect(1560 + 2880 * (p % 4), kTop + 5280 + 720 * (p / 4), tileWidth, kTileHeight);
     return TwipRect(9480, kTop + 45 + 750 * p, tileWidth, kTileHeight);
   }
 };
@@ -176,7 +177,8 @@ class DragWordWindow : public ExerciseWindow {
   // Where a tile dropped on question q lies.
   QPoint DropPoint(int q) const {
     const QFrame* strip = QuestionBox[q];
-    const int left = Type == 4 ? Px(kDropLeftType4) : Label2[q]->geometry().right() + 1 + Px(kDropAfterQuestion);
+    const int left =
+        Type == 4 ? Px(kDropLeftType4) : Label2[q]->geometry().right() + 1 + Px(kDropAfterQuestion);
     return strip->pos() + QPoint(left, Px(kDropTop));
   }
 

@@ -7,7 +7,9 @@ ReorderItem ReorderTexts(int type, const QString& column1, const QString& column
   return {column1, column2};
 }
 
-bool ReorderInFileOrder(const QString& title) { return title == kQuestionWords; }
+bool ReorderInFileOrder(const QString& title) {
+  return title == kQuestionWords;
+}
 
 void DealRows(TileBoard& board, int pageCount) {
   board.Deal(pageCount, kReorderRows);

@@ -189,9 +189,9 @@ class MatchReorderWindow : public ExerciseWindow {
   void ShowSelection() {
     for (int k = 0; k < PageSize; ++k) {
       WordBox[k]->SetSelected(k == SelectedTile);
-      WordBox[k]->setAccessibleName(k == SelectedTile
-                                        ? tr("%1, picked, row %2").arg(WordBox[k]->Word()).arg(Board.Place(k) + 1)
-                                        : WordBox[k]->Word());
+      WordBox[k]->setAccessibleName(
+          k == SelectedTile ? tr("%1, picked, row %2").arg(WordBox[k]->Word()).arg(Board.Place(k) + 1)
+                            : WordBox[k]->Word());
     }
   }
 

@@ -30,8 +30,12 @@ constexpr std::array<std::pair<char16_t, char16_t>, 4> kOtherPairs{{
     {0x00FF, 0x0178},  // y diaeresis
 }};
 
-bool InSmallBlock(char16_t u) { return (u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7); }
-bool InCapitalBlock(char16_t u) { return (u >= u'A' && u <= u'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7); }
+bool InSmallBlock(char16_t u) {
+  return (u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7);
+}
+bool InCapitalBlock(char16_t u) {
+  return (u >= u'A' && u <= u'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7);
+}
 }  // namespace
 
 bool IsSmallLetter(QChar c) {
@@ -114,8 +118,8 @@ QString LeadingShortForm(const QString& typed, const QString& model) {
     int cut;  // characters of the model the short form takes the place of
   };
   static constexpr Row kRows[] = {
-      {"'s ", "is ", "'s", 2},     {"'s ", "has ", "'s", 3},   {"'ve ", "have", "'ve", 4},
-      {"'ll ", "will", "'ll", 4},  {"'m ", "am ", "'m ", 3},   {"'re ", "are ", "'re ", 4},
+      {"'s ", "is ", "'s", 2},    {"'s ", "has ", "'s", 3}, {"'ve ", "have", "'ve", 4},
+      {"'ll ", "will", "'ll", 4}, {"'m ", "am ", "'m ", 3}, {"'re ", "are ", "'re ", 4},
   };
   for (const Row& row : kRows)
     if (typed.startsWith(QLatin1String(row.typed)) && model.startsWith(QLatin1String(row.model)))
@@ -126,10 +130,16 @@ QString LeadingShortForm(const QString& typed, const QString& model) {
 QString ShortFormsAtSamePlace(const QString& typed, const QString& expected) {
   // (form in typed, form in expected)
   static constexpr std::pair<const char*, const char*> kPairs[] = {
-      {"'s", "has"},       {"'s", "is"},        {"is", "'s"},       {" is", "'s"},          {"has", "'s"},
-      {"s not", "sn't"},   {"sn't", "s not"},   {"dn't", "d not"},  {"d not", "dn't"},      {"'d", " had"},
-      {"'d", "had"},       {" had", "'d"},      {"re not", "ren't"}, {"ren't", "re not"},   {"'ll", "will"},
-      {"will", "'ll"},     {"'ve", "have"},     {"'ve", " have"},   {"I am", "I'm"},        {"'d", "would"},
+      {"'s", "has"},         {"'s", "is"},
+      {"is", "'s"},          {" is", "'s"},
+      {"has", "'s"},         {"s not", "sn't"},
+      {"sn't", "s not"},     {"dn't", "d not"},
+      {"d not", "dn't"},     {"'d", " had"},
+      {"'d", "had"},         {" had", "'d"},
+      {"re not", "ren't"},   {"ren't", "re not"},
+      {"'ll", "will"},       {"will", "'ll"},
+      {"'ve", "have"},       {"'ve", " have"},
+      {"I am", "I'm"},       {"'d", "would"},
       {"will not", "won't"}, {"would not", "wouldn't"},
   };
   QString out = expected;
@@ -149,9 +159,9 @@ QString ShortFormsIntoTyped(const QString& typed, const QString& expected) {
     const char* putIn;
   };
   static constexpr Row kRows[] = {
-      {"'d", " had", 2, " had"},   {nullptr, "had", 2, "had"},  {nullptr, " would", 2, " would"},
-      {"had", "'d", 3, " 'd"},     {" not", "n't", 4, "n't"},   {"n't ", " not ", 4, " not "},
-      {"'s ", "is ", 3, "is "},    {" is ", "'s ", 4, "'s "},   {"'m ", "am ", 3, "am "},
+      {"'d", " had", 2, " had"},     {nullptr, "had", 2, "had"}, {nullptr, " would", 2, " would"},
+      {"had", "'d", 3, " 'd"},       {" not", "n't", 4, "n't"},  {"n't ", " not ", 4, " not "},
+      {"'s ", "is ", 3, "is "},      {" is ", "'s ", 4, "'s "},  {"'m ", "am ", 3, "am "},
       {"'ve ", "have ", 4, "have "}, {"'re", " are", 3, " are"}, {"'ll", "will", 3, "will"},
   };
   QString out = typed;

@@ -7,19 +7,41 @@
 
 int PageSizeOf(int exerciseType) {
   switch (exerciseType) {
-    case 1: case 17: return 20;
-    case 4: case 8: case 9: case 10: case 13: return 12;
-    case 2: case 3: case 5: case 6: case 7: case 11: case 12: case 14: case 16: case 23: return 10;
-    default: return 0;
+    case 1:
+    case 17:
+      return 20;
+    case 4:
+    case 8:
+    case 9:
+    case 10:
+    case 13:
+      return 12;
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 7:
+    case 11:
+    case 12:
+    case 14:
+    case 16:
+    case 23:
+      return 10;
+    default:
+      return 0;
   }
 }
 
 QString MarkPicture(int slotState) {
   switch (slotState) {
-    case SlotRight: return QStringLiteral("Face2.bmp");
-    case SlotWrong: return QStringLiteral("Face3.bmp");
-    case SlotDone: return QStringLiteral("Face1.bmp");
-    default: return kNewMark;
+    case SlotRight:
+      return QStringLiteral("Face2.bmp");
+    case SlotWrong:
+      return QStringLiteral("Face3.bmp");
+    case SlotDone:
+      return QStringLiteral("Face1.bmp");
+    default:
+      return kNewMark;
   }
 }
 
@@ -44,7 +66,8 @@ int ExerciseRun::DrawPage(const SlotFill& fill, DrawOrder order) {
     } else {
       Randomize();
       // ShownCount < ItemCount, so an unused item is always left.
-      do r = RandomInt(ItemCount) + 1; while (ItemUsed[r]);
+      do r = RandomInt(ItemCount) + 1;
+      while (ItemUsed[r]);
     }
     SlotItem[i] = static_cast<std::int16_t>(r);
     ItemUsed[r] = true;
@@ -88,7 +111,8 @@ std::vector<int> RandomPermutation(int n) {
   for (int k = 0; k < n; ++k) {
     Randomize();
     int h;
-    do h = RandomInt(n); while (taken[h]);
+    do h = RandomInt(n);
+    while (taken[h]);
     taken[h] = true;
     order.push_back(h);
   }

@@ -36,7 +36,7 @@ struct ExerciseRun : SlotCore {
   int PageSize = 0;
   int ItemCount = 0;
   std::array<bool, kMaxItems + 1> ItemUsed{};
-  std::vector<std::int16_t> SlotItem;   // row of ItemTable per slot of the current page
+  std::vector<std::int16_t> SlotItem;  // row of ItemTable per slot of the current page
   std::int16_t ShownCount = 0;
   std::int16_t ShownBeforePage = 0;
 

@@ -19,15 +19,14 @@
 //    just before; a run's first page is filled out of sight, in the wait before
 //    TimerStart's tick, so FillSlot sets what is shown and leaves the focus to
 //    AfterDrawPage and the showing to ShowSlot) and, for its way of answering,
-//    CheckAnswer (with "OK"), or calls MarkAnswer(slot, right) itself (a dropped tile), or CountMark for each slot and then
-//    ShowResult when Run.PageFinished() (a whole page marked at once). ShowAnswer says what
-//    a reveal shows; the frame locks the slot after it. The frame's hooks (frame_window.h)
-//    say when each is called and what it does by default. Paged hooks besides: StartRunExtras,
-//    Order (file order), ArrangePage (the rest of the page, set up out of sight with the
-//    slots), AfterDrawPage (at the tick: page set-up, first focus), ShowSlot (a slot that is
-//    more than its strip) and ScoreLine (Label5, for a type that writes its own). A panel of
-//    the engine's own made after the frame lies over the result panels until ShowResult
-//    raises them.
+//    CheckAnswer (with "OK"), or calls MarkAnswer(slot, right) itself (a dropped tile), or CountMark for each
+//    slot and then ShowResult when Run.PageFinished() (a whole page marked at once). ShowAnswer says what a
+//    reveal shows; the frame locks the slot after it. The frame's hooks (frame_window.h) say when each is
+//    called and what it does by default. Paged hooks besides: StartRunExtras, Order (file order), ArrangePage
+//    (the rest of the page, set up out of sight with the slots), AfterDrawPage (at the tick: page set-up,
+//    first focus), ShowSlot (a slot that is more than its strip) and ScoreLine (Label5, for a type that
+//    writes its own). A panel of the engine's own made after the frame lies over the result panels until
+//    ShowResult raises them.
 //  - It gets Run (items, slot states and counters of the page logic), RunTitle() (the
 //    title its run was started for), Item(slot, column) and SetItem (a cell the check
 //    rewrites for the rest of the run), the operations below, and SetMark.

@@ -66,8 +66,8 @@ class PlainButton : public QPushButton {
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {
     static const QColor kFace{0xE1, 0xE1, 0xE1}, kFaceHover{0xE5, 0xF1, 0xFB}, kFaceDown{0xCC, 0xE4, 0xF7},
-        kFaceOff{0xEE, 0xEE, 0xEE}, kEdge{0xAD, 0xAD, 0xAD}, kEdgeLit{0x00, 0x78, 0xD7}, kEdgeOff{0xC8, 0xC8, 0xC8},
-        kTextOff{0x83, 0x83, 0x83};
+        kFaceOff{0xEE, 0xEE, 0xEE}, kEdge{0xAD, 0xAD, 0xAD}, kEdgeLit{0x00, 0x78, 0xD7},
+        kEdgeOff{0xC8, 0xC8, 0xC8}, kTextOff{0x83, 0x83, 0x83};
     const bool on = isEnabled();
     const bool down = on && isDown();
     const bool hover = on && underMouse();
@@ -81,7 +81,8 @@ class PlainButton : public QPushButton {
     const QString caption = text();
     if (caption.contains(QLatin1Char('&')) || !caption_.Draw(p, rect(), Qt::AlignCenter, caption, *this)) {
       const bool underline = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this);
-      p.drawText(rect(), Qt::AlignCenter | (underline ? Qt::TextShowMnemonic : Qt::TextHideMnemonic), caption);
+      p.drawText(rect(), Qt::AlignCenter | (underline ? Qt::TextShowMnemonic : Qt::TextHideMnemonic),
+                 caption);
     }
   }
 
@@ -200,12 +201,15 @@ void DescribeMark(QLabel* mark, int slot, const QString& picture) {
   const QString name = QStringLiteral("%1, question %2").arg(MarkName(picture)).arg(slot + 1);
   // Screen readers hear of the new state although the focus stays elsewhere.
   Rename(mark, name);
-  Describe(mark, open ? QStringLiteral("Press Space to see the correct answer (or %1 in the answer)").arg(kRevealKeyName)
-                      : QString());
-  mark->setToolTip(open ? QStringLiteral("Click to see the correct answer (keyboard: %1 in the answer, or Space on "
-                                         "this mark)")
-                              .arg(kRevealKeyName)
-                        : QString());
+  Describe(
+      mark,
+      open ? QStringLiteral("Press Space to see the correct answer (or %1 in the answer)").arg(kRevealKeyName)
+           : QString());
+  mark->setToolTip(
+      open ? QStringLiteral("Click to see the correct answer (keyboard: %1 in the answer, or Space on "
+                            "this mark)")
+                 .arg(kRevealKeyName)
+           : QString());
 }
 }  // namespace
 
@@ -213,9 +217,11 @@ std::vector<std::function<void()>> ExerciseUi::WarmUpSteps() {
   std::vector<std::function<void()>> steps;
   // The sizes the frame and the engines write in, plain and bold: one font a step.
   for (const double points : {9.75, 11.25, 12.0, 9.0, 8.25})
-    for (const bool bold : {false, true}) steps.push_back([points, bold] { WarmFont(Verdana(points, bold)); });
+    for (const bool bold : {false, true})
+      steps.push_back([points, bold] { WarmFont(Verdana(points, bold)); });
   steps.push_back([] {
-    for (const QString& picture : {kNewMark, MarkPicture(SlotRight), MarkPicture(SlotWrong), MarkPicture(SlotDone)})
+    for (const QString& picture :
+         {kNewMark, MarkPicture(SlotRight), MarkPicture(SlotWrong), MarkPicture(SlotDone)})
       MarkPixmap(picture);
   });
   return steps;
@@ -246,7 +252,8 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void ClickLabel::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
-  if (event->modifiers() == Qt::NoModifier && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+  if (event->modifiers() == Qt::NoModifier &&
+      (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
     emit clicked();
     return;
   }
@@ -383,8 +390,8 @@ ClickLabel* ExerciseFrame::AddMark(int slot, QWidget* parent, QRect twips) {
 }
 
 QLineEdit* ExerciseFrame::AddAnswerBox(int slot, QWidget* parent, QRect twips) {
-  QLineEdit* box =
-      AnswerLine(parent, Numbered("Text1", slot), TwipRect(twips.x(), twips.y(), twips.width(), twips.height()));
+  QLineEdit* box = AnswerLine(parent, Numbered("Text1", slot),
+                              TwipRect(twips.x(), twips.y(), twips.width(), twips.height()));
   box->setAccessibleName(QStringLiteral("Answer %1").arg(slot + 1));  // NameSlot adds the prompt
   WireAnswerBox(box, slot);
   Text1[slot] = box;
@@ -445,7 +452,8 @@ void ExerciseFrame::SetScoreLine(const QString& line) {
 
 void ExerciseFrame::PlaceInstructionBeforeScore(int maxLeft, int minLeft) {
   const int right = Label5->x() - Px(kScoreGap);
-  const int width = std::min(Label4->fontMetrics().horizontalAdvance(Label4->text()) + 4, right - Px(minLeft));
+  const int width =
+      std::min(Label4->fontMetrics().horizontalAdvance(Label4->text()) + 4, right - Px(minLeft));
   Label4->setGeometry(std::min(right - width, Px(maxLeft)), Label4->y(), width, Label4->height());
 }
 
@@ -618,7 +626,9 @@ bool ExerciseFrame::CountMark(int slot, bool right) {
   OnMarked(slot, right);
   if (core.IsFinished(slot)) LockSlot(slot);
   const bool first = core.SlotState[slot] == SlotRight;
-  Counted(slot, !right ? QStringLiteral("wrong") : first ? QStringLiteral("right first time") : QStringLiteral("right"));
+  Counted(slot, !right  ? QStringLiteral("wrong")
+                : first ? QStringLiteral("right first time")
+                        : QStringLiteral("right"));
   return true;
 }
 
@@ -648,7 +658,8 @@ void ExerciseFrame::Counted(int slot, const QString& verdict) {
   WriteScoreLine();
   if (news_.empty()) focusBeforeNews_ = QApplication::focusWidget();
   news_.push_back(SlotLabel(slot) + QStringLiteral(", ") + verdict);
-  if (Label5->text() != score && !Label5->text().isEmpty()) scoreNews_ = QStringLiteral("Score ") + Label5->text();
+  if (Label5->text() != score && !Label5->text().isEmpty())
+    scoreNews_ = QStringLiteral("Score ") + Label5->text();
   // Told once the marking cycle is over: a page marked at once is heard as one message,
   // and it comes after the focus has moved on, which would otherwise cut it short.
   TimerNews.setEnabled(true);

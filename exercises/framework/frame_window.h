@@ -71,9 +71,9 @@ struct SlotCore;
 
 // Registers an engine window that serves several exercise types: the form "Exercise<Type>"
 // is Class built with that type.
-#define QUORVANE_REGISTER_ENGINE(Class, Type)                                                  \
-  static const WindowRegistrar registrar_##Class##_##Type(QStringLiteral("Exercise" #Type), \
-                                                          [](QWidget* p) -> ChildWindow* { return new Class(p, Type); })
+#define QUORVANE_REGISTER_ENGINE(Class, Type)              \
+  static const WindowRegistrar registrar_##Class##_##Type( \
+      QStringLiteral("Exercise" #Type), [](QWidget* p) -> ChildWindow* { return new Class(p, Type); })
 
 // Building blocks the engines' windows share with the frame; places in pixels (TwipRect).
 namespace ExerciseUi {
@@ -148,7 +148,7 @@ class ExerciseFrame : public ChildWindow {
   QFrame* TitleBox;
   PlainLabel* Label3;  // heading
   QFrame* InstructionBox;
-  QLabel* Label4;  // instruction
+  QLabel* Label4;      // instruction
   PlainLabel* Label5;  // page score line
   QFrame* Picture1;
   ClickLabel* HelpLabel;
@@ -159,12 +159,12 @@ class ExerciseFrame : public ChildWindow {
 
   HalfPages* Halves = nullptr;  // null unless the slots lie on two half-pages
 
-  void CheckSlot(int slot);                // "OK" of a slot, or Enter in its box
-  void MarkAnswer(int slot, bool right);   // CountMark, then AfterMark
-  bool CountMark(int slot, bool right);    // counts and shows a check only; false on a finished slot
-  void RevealAnswer(int slot);             // a click on the slot's mark, or the reveal key
+  void CheckSlot(int slot);               // "OK" of a slot, or Enter in its box
+  void MarkAnswer(int slot, bool right);  // CountMark, then AfterMark
+  bool CountMark(int slot, bool right);   // counts and shows a check only; false on a finished slot
+  void RevealAnswer(int slot);            // a click on the slot's mark, or the reveal key
   void MoveToNextOpenSlot(int slot);
-  void WriteScoreLine();                   // Label5 from ScoreLine()
+  void WriteScoreLine();  // Label5 from ScoreLine()
   void FinishExercise();  // stores the score when someone is logged in, closes
   void OpenNotes();
 

@@ -47,10 +47,12 @@ QFrame* TextExerciseWindow::AddStrip(int slot, QWidget* parent, const StripPlace
                                      const std::function<void(QFrame* strip)>& controls) {
   using namespace ExerciseUi;
   const QRect& at = place.strip;
-  QFrame* strip = Box(parent, Numbered("QuestionBox", slot), Qt::white, TwipRect(at.x(), at.y(), at.width(), at.height()));
+  QFrame* strip = Box(parent, Numbered("QuestionBox", slot), Qt::white,
+                      TwipRect(at.x(), at.y(), at.width(), at.height()));
   QuestionBox[slot] = strip;
   if (place.numberWidth > 0)
-    Line(strip, Numbered("Label1", slot), TwipRect(0, 0, place.numberWidth, at.height()), 9.75, Qt::AlignCenter)
+    Line(strip, Numbered("Label1", slot), TwipRect(0, 0, place.numberWidth, at.height()), 9.75,
+         Qt::AlignCenter)
         ->setText(QString::number(slot + 1));
   if (!place.box.isEmpty()) AddAnswerBox(slot, strip, place.box);
   if (controls) controls(strip);

@@ -48,7 +48,7 @@ class TextExerciseWindow : public ExerciseFrame {
   QStringList Lines;  // the text, as StartText read it; a found gap may be written in
 
   std::vector<QFrame*> QuestionBox;  // the strips; null for a slot without one
-  QFrame* AnotherPanel;  // the score line, "Another one?", "Yes" and "No"
+  QFrame* AnotherPanel;              // the score line, "Another one?", "Yes" and "No"
   QLabel* Label9;
   QPushButton* ComYes;
   QPushButton* ComNo;

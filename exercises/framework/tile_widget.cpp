@@ -22,7 +22,9 @@ QFrame* Overlay(QWidget* window, const QString& name, const QString& style) {
   return f;
 }
 
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool IsEnter(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 // A tile is pressed with Space as a button is, and stays down while it is picked.
 class TileAccessible : public QAccessibleWidget {
@@ -37,7 +39,8 @@ class TileAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* TileInterface(const QString& className, QObject* object) {
-  return className == QLatin1String("TileWidget") ? new TileAccessible(static_cast<TileWidget*>(object)) : nullptr;
+  return className == QLatin1String("TileWidget") ? new TileAccessible(static_cast<TileWidget*>(object))
+                                                  : nullptr;
 }
 
 const QString& TileKeys(bool keyChoosesTarget) {
@@ -45,7 +48,8 @@ const QString& TileKeys(bool keyChoosesTarget) {
       "Space picks the word up; then the arrow keys choose where it goes, Space puts it there and Escape "
       "puts it back. F2 shows an answer.");
   static const QString moving = QStringLiteral(
-      "Space picks the answer up; then Up and Down move it and Escape puts it down. Ctrl+Enter marks the page, "
+      "Space picks the answer up; then Up and Down move it and Escape puts it down. Ctrl+Enter marks the "
+      "page, "
       "F2 shows an answer.");
   return keyChoosesTarget ? choosing : moving;
 }
@@ -79,7 +83,8 @@ void TileWidget::SetWord(const QString& word) {
 
 void TileWidget::SetSelected(bool selected) {
   selected_ = selected;
-  FillBackground(this, selected ? kPickedColour : QColor(Qt::white), selected ? QColor(Qt::white) : QColor(Qt::black));
+  FillBackground(this, selected ? kPickedColour : QColor(Qt::white),
+                 selected ? QColor(Qt::white) : QColor(Qt::black));
   QPalette pal = Label6->palette();
   pal.setColor(QPalette::WindowText, selected ? Qt::white : Qt::black);
   Label6->setPalette(pal);
@@ -137,7 +142,8 @@ TileTray::TileTray(QWidget* window)
     : QObject(window),
       window_(window),
       outline_(Overlay(window, QStringLiteral("TileOutline"), QStringLiteral("border: 2px dotted black;"))),
-      targetMark_(Overlay(window, QStringLiteral("TargetMark"), QStringLiteral("border: 3px dashed #0000C0;"))) {}
+      targetMark_(
+          Overlay(window, QStringLiteral("TargetMark"), QStringLiteral("border: 3px dashed #0000C0;"))) {}
 
 void TileTray::AddTile(TileWidget* tile) {
   tile->tray_ = this;
@@ -188,11 +194,26 @@ void TileTray::OnRelease(TileWidget* tile, QPoint globalPos) {
 bool TileTray::OnKey(TileWidget* tile, int key) {
   if (picked_ == tile->Index) {
     switch (key) {
-      case Qt::Key_Up: case Qt::Key_Left: case Qt::Key_Backtab: ChooseNext(-1); return true;
-      case Qt::Key_Down: case Qt::Key_Right: case Qt::Key_Tab: ChooseNext(+1); return true;
-      case Qt::Key_Space: case Qt::Key_Return: case Qt::Key_Enter: DropChosen(); return true;
-      case Qt::Key_Escape: Cancel(); return true;
-      default: return false;
+      case Qt::Key_Up:
+      case Qt::Key_Left:
+      case Qt::Key_Backtab:
+        ChooseNext(-1);
+        return true;
+      case Qt::Key_Down:
+      case Qt::Key_Right:
+      case Qt::Key_Tab:
+        ChooseNext(+1);
+        return true;
+      case Qt::Key_Space:
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        DropChosen();
+        return true;
+      case Qt::Key_Escape:
+        Cancel();
+        return true;
+      default:
+        return false;
     }
   }
   if (key == Qt::Key_Space || IsEnter(key)) {
@@ -246,7 +267,8 @@ void TileTray::ChooseNext(int step) {
 void TileTray::ShowChosen() {
   for (const Target& t : targets_) {
     if (t.id != chosen_ || !t.area) continue;
-    targetMark_->setGeometry(QRect(t.area->mapTo(window_, QPoint(0, 0)), t.area->size()).adjusted(-3, -3, 3, 3));
+    targetMark_->setGeometry(
+        QRect(t.area->mapTo(window_, QPoint(0, 0)), t.area->size()).adjusted(-3, -3, 3, 3));
     targetMark_->show();
     targetMark_->raise();
     const QString name = TargetName(chosen_);
@@ -264,7 +286,9 @@ void TileTray::DropChosen() {
   if (tile >= 0) emit dropped(tile, target);
 }
 
-void TileTray::Cancel() { EndChoice(); }
+void TileTray::Cancel() {
+  EndChoice();
+}
 
 void TileTray::EndChoice() {
   if (picked_ >= 0) tiles_[picked_]->SetSelected(false);

@@ -1,9 +1,9 @@
 // Exercise21: the multiple-choice cloze text. Each numbered gap has a strip with four words
 // under the text, eight strips to a board; "Back" and "Next" turn between the two boards.
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QRadioButton>
 #include <algorithm>
 #include <string>
@@ -79,7 +79,7 @@ class Exercise21 : public TextExerciseWindow {
   QPushButton* ComBack;
   QPushButton* ComNext;
   std::vector<std::array<QRadioButton*, 4>> Option;  // Option1(i) .. Option4(i)
-  std::vector<int> RightPlace;                         // 1..4: the button with the right word
+  std::vector<int> RightPlace;                       // 1..4: the button with the right word
 
  protected:
   void StartTextExtras() override {
@@ -184,7 +184,9 @@ class Exercise21 : public TextExerciseWindow {
     if (option && event->type() == QEvent::KeyPress && option->property("slot").isValid()) {
       const int slot = option->property("slot").toInt();
       const int key = static_cast<QKeyEvent*>(event)->key();
-      const int step = key == Qt::Key_Up || key == Qt::Key_Left ? -1 : key == Qt::Key_Down || key == Qt::Key_Right ? +1 : 0;
+      const int step = key == Qt::Key_Up || key == Qt::Key_Left      ? -1
+                       : key == Qt::Key_Down || key == Qt::Key_Right ? +1
+                                                                     : 0;
       if (step != 0) {
         if (StepOption({Option[slot].begin(), Option[slot].end()}, option, step) && PageReady() &&
             !Run.IsFinished(slot)) {

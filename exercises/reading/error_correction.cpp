@@ -15,7 +15,8 @@ bool ErrorLineRight(const QString& typed, const QString& model) {
   static const std::pair<const char*, const char*> kSecondWordings[] = {
       {"consistingofelevenplayers.Itisknownasfieldhockeytoo,especially",
        "consistingofelevenplayers.Itisalsoknownasfieldhockey,especially"},
-      {"AgamelikehockeywasplayedbytheancientGreeksaround", "AgamesimilartohockeywasplayedbytheancientGreeksaround"},
+      {"AgamelikehockeywasplayedbytheancientGreeksaround",
+       "AgamesimilartohockeywasplayedbytheancientGreeksaround"},
       {"Todayhockeyisplayedinoverahundredcountries.Ahockey",
        "Todayhockeyisplayedinmorethanahundredcountries.Ahockey"},
       {"places.Youwereright!Thiscityreallydoeshaveeverythingforyoungpeople.",

@@ -57,7 +57,8 @@ class Exercise15 : public TextExerciseWindow {
       const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
       Label2.push_back(
           Line(strip, Numbered("Label2", k), TwipRect(kTextLeft, 0, 0, kStripHeight), 9.75, left));
-      Dots.push_back(Line(strip, Numbered("Dots", k), TwipRect(kLetterEdge, 0, kDotsWidth, kStripHeight), 9.75, left));
+      Dots.push_back(
+          Line(strip, Numbered("Dots", k), TwipRect(kLetterEdge, 0, kDotsWidth, kStripHeight), 9.75, left));
       Dots[k]->setText(QStringLiteral("..........."));
       Dots[k]->setAccessibleName(QStringLiteral("Gap in line %1").arg(k + 1));
       Label8.push_back(

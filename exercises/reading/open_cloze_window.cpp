@@ -33,8 +33,8 @@ class Exercise22 : public TextExerciseWindow {
       const int left = kColumnLeft[i / kStripsPerColumn];
       const int top = kStripsTop + kStripPitch * (i % kStripsPerColumn);
       AddStrip(i, Background,
-               {QRect(left, top, kStripWidth, kStripHeight), QRect(420, 15, 2295, 375), QRect(2745, 15, 615, 375),
-                kStripWidth - 405, 375});
+               {QRect(left, top, kStripWidth, kStripHeight), QRect(420, 15, 2295, 375),
+                QRect(2745, 15, 615, 375), kStripWidth - 405, 375});
       QuestionBox[i]->hide();
     }
     PlaceResultPanels(kPanelLeft, kPanelTop);

@@ -12,10 +12,14 @@ std::array<int, kAnswers> DrawAnswerPlaces() {
   return places;
 }
 
-QuestionMoves MovesAt(int current, int count) { return {current > 1, current < count}; }
+QuestionMoves MovesAt(int current, int count) {
+  return {current > 1, current < count};
+}
 
 int ReselectedAnswer(int slotState, int chosenAnswer) {
   return slotState == SlotOpen ? -1 : chosenAnswer;
 }
 
-bool QuestionOpen(int slotState) { return slotState == SlotOpen || slotState == SlotWrong; }
+bool QuestionOpen(int slotState) {
+  return slotState == SlotOpen || slotState == SlotWrong;
+}

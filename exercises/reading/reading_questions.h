@@ -11,7 +11,9 @@ constexpr int kMaxReadingQuestions = 10;
 // The place (0 = top) of each answer for one showing of a question.
 std::array<int, kAnswers> DrawAnswerPlaces();
 
-inline bool ChoiceRight(int chosenAnswer) { return chosenAnswer == 0; }
+inline bool ChoiceRight(int chosenAnswer) {
+  return chosenAnswer == 0;
+}
 
 // Which way the learner can move from question `current` (1-based) of `count`.
 struct QuestionMoves {

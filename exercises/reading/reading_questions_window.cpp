@@ -2,9 +2,9 @@
 // new random order every time the question is shown; "Back" and "Next" move between the
 // questions. A question tried wrongly comes back with its choice selected and "OK" ready.
 #include <QButtonGroup>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <algorithm>
 #include <array>
 
@@ -21,7 +21,8 @@ namespace {
 // Places in twips inside Background (window tops less kBackgroundTop).
 constexpr int kLeft = 120, kWidth = 13575, kStripHeight = 405, kMarkLeft = kWidth - 405;
 constexpr int kStripTop = 7320 - ExerciseFrame::kBackgroundTop;
-constexpr int kAnswersTop = 7800 - ExerciseFrame::kBackgroundTop, kAnswersWidth = 11535, kAnswersHeight = 2175;
+constexpr int kAnswersTop = 7800 - ExerciseFrame::kBackgroundTop, kAnswersWidth = 11535,
+              kAnswersHeight = 2175;
 constexpr int kPlacePitch = 510;
 
 class ReadingQuestionsWindow : public TextExerciseWindow {
@@ -31,11 +32,14 @@ class ReadingQuestionsWindow : public TextExerciseWindow {
 
     QuestionBox = Box(Background, "QuestionBox", Qt::white, TwipRect(kLeft, kStripTop, kWidth, kStripHeight));
     Label1 = Line(QuestionBox, "Label1", TwipRect(0, 0, 375, kStripHeight), 9.75, Qt::AlignCenter);
-    Label2 = Line(QuestionBox, "Label2", TwipRect(480, 0, 12600, kStripHeight), 9.75, Qt::AlignLeft | Qt::AlignVCenter);
+    Label2 = Line(QuestionBox, "Label2", TwipRect(480, 0, 12600, kStripHeight), 9.75,
+                  Qt::AlignLeft | Qt::AlignVCenter);
     // One mark per question, all in the same place: the shown question's is visible.
-    for (int q = 0; q < kMaxReadingQuestions; ++q) AddMark(q, QuestionBox, QRect(kMarkLeft, 0, 405, 405))->hide();
+    for (int q = 0; q < kMaxReadingQuestions; ++q)
+      AddMark(q, QuestionBox, QRect(kMarkLeft, 0, 405, 405))->hide();
 
-    Picture2 = Box(Background, "Picture2", kGrey, TwipRect(kLeft, kAnswersTop, kAnswersWidth, kAnswersHeight));
+    Picture2 =
+        Box(Background, "Picture2", kGrey, TwipRect(kLeft, kAnswersTop, kAnswersWidth, kAnswersHeight));
     Group = new QButtonGroup(this);
     for (int p = 0; p < kAnswers; ++p)
       Box(Picture2, Numbered("Shape1", p), Qt::white, TwipRect(0, p * kPlacePitch, kAnswersWidth, 435));
@@ -60,7 +64,8 @@ class ReadingQuestionsWindow : public TextExerciseWindow {
     Command1 = Button(Background, "Command1", "OK", TwipRect(12240, 8280 - kBackgroundTop, 975, 495));
     ComBack = Button(Background, "ComBack", "Back", TwipRect(5760, 9900 - kBackgroundTop, 975, 495));
     ComNext = Button(Background, "ComNext", "Next", TwipRect(7080, 9900 - kBackgroundTop, 975, 495));
-    connect(Command1, &QPushButton::clicked, this, [this] { MarkAnswer(Current - 1, ChoiceRight(Chosen[Current - 1])); });
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { MarkAnswer(Current - 1, ChoiceRight(Chosen[Current - 1])); });
     connect(ComBack, &QPushButton::clicked, this, [this] { Move(-1); });
     connect(ComNext, &QPushButton::clicked, this, [this] { Move(+1); });
     PlaceResultPanels(5100, 3960);
@@ -99,7 +104,8 @@ class ReadingQuestionsWindow : public TextExerciseWindow {
   // reaches the text and the answers from there.
   void AfterSetUp() override {
     Background->setAccessibleName(QStringLiteral("Reading questions"));
-    Background->setAccessibleDescription(QStringLiteral("Tab reaches the text, the answers and the buttons."));
+    Background->setAccessibleDescription(
+        QStringLiteral("Tab reaches the text, the answers and the buttons."));
     Background->setFocus();
   }
 

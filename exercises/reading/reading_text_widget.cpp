@@ -1,8 +1,8 @@
 #include "exercises/reading/reading_text_widget.h"
 
-#include <QTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextEdit>
 
 #include "ui/look_widget.h"
 
@@ -44,7 +44,9 @@ void ReadingTextPanel::ChangeText(const QString& text) {
   VScroll1->setValue(value);
 }
 
-QString ReadingTextPanel::Text() const { return LabelText->toPlainText(); }
+QString ReadingTextPanel::Text() const {
+  return LabelText->toPlainText();
+}
 
 bool ReadingTextPanel::EndInView() const {
   QTextCursor end(LabelText->document());

@@ -8,7 +8,6 @@
 // words, 4 the text after the box (may be empty, begin with "," or ".", or be "?"),
 // 5 a note shown after it while the slot is open ("Transformation Exercise A": the key word).
 
-
 struct CompletionVerdict {
   QString box;    // what the answer box shows: trimmed, capitals restored
   QString typed;  // the answer as judged: full stop added, short and long forms repaired

@@ -120,9 +120,7 @@ class Exercise23 : public ExerciseWindow {
     if (right) ShowSentence(slot, typed_[slot]);
   }
 
-  void ShowAnswer(int slot) override {
-    ShowSentence(slot, Item(slot, 3));
-  }
+  void ShowAnswer(int slot) override { ShowSentence(slot, Item(slot, 3)); }
 
  private:
   // A finished slot: the whole sentence stands where its beginning stood.

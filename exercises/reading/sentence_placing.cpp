@@ -1,6 +1,8 @@
 #include "exercises/reading/sentence_placing.h"
 
-bool AnswersWithLetters(const QString& title) { return title == kCarParking; }
+bool AnswersWithLetters(const QString& title) {
+  return title == kCarParking;
+}
 
 std::optional<QChar> PlacingKey(QChar typed, int questionCount, bool letters) {
   const char16_t c = typed.unicode();

@@ -26,4 +26,6 @@ QString PlacingAnswer(int question, bool letters);
 bool PlacingAnswerRight(const QString& typed, int question, bool letters);
 
 // Top of the strip standing at place p (0 for the top one), in twips.
-constexpr int PlacingStripTop(int place) { return 7290 + 390 * place; }
+constexpr int PlacingStripTop(int place) {
+  return 7290 + 390 * place;
+}

@@ -2,8 +2,8 @@
 // them in a random order. The learner types a gap's number into a sentence's box; a
 // placed sentence is written into its gap ("Car Parking": a letter, nothing written).
 #include <QLineEdit>
-#include <QTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QValidator>
 #include <algorithm>
 #include <vector>
@@ -50,8 +50,9 @@ class SentencePlacingWindow : public TextExerciseWindow {
                {QRect(0, 0, kStripWidth, kStripHeight), QRect(kBoxLeft, 30, 345, kStripHeight - 60),
                 QRect(kOkLeft, 15, 615, 375), kMarkLeft},
                [&](QFrame* strip) {
-                 Label2.push_back(Line(strip, Numbered("Label2", i), TwipRect(120, 0, kSentenceWidth, kStripHeight),
-                                       9.75, Qt::AlignLeft | Qt::AlignVCenter));
+                 Label2.push_back(Line(strip, Numbered("Label2", i),
+                                       TwipRect(120, 0, kSentenceWidth, kStripHeight), 9.75,
+                                       Qt::AlignLeft | Qt::AlignVCenter));
                  Label2[i]->lower();
                });
       QuestionBox[i]->hide();

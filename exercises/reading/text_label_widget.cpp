@@ -44,9 +44,13 @@ void TextLabelPanel::SetText(const QString& text) {
   verticalScrollBar()->setValue(scrolled);
 }
 
-QString TextLabelPanel::Text() const { return TextLabel->text(); }
+QString TextLabelPanel::Text() const {
+  return TextLabel->text();
+}
 
-bool TextLabelPanel::Scrolls() const { return TextLabel->height() > height(); }
+bool TextLabelPanel::Scrolls() const {
+  return TextLabel->height() > height();
+}
 
 void TextLabelPanel::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);

@@ -26,12 +26,13 @@ constexpr int kWordLeft = 10500, kWordWidth = 1500, kOkLeft = 12060, kMarkLeft =
 class Exercise25 : public TextExerciseWindow {
  public:
   explicit Exercise25(QWidget* parent) : TextExerciseWindow(parent, 25, kLines) {
-    QFrame* area = Box(Background, "Picture3", Qt::white, TwipRect(kAreaLeft, kAreaTop, kAreaWidth, kLines * kPitch + 120));
+    QFrame* area = Box(Background, "Picture3", Qt::white,
+                       TwipRect(kAreaLeft, kAreaTop, kAreaWidth, kLines * kPitch + 120));
     for (int i = 0; i < kLines; ++i) {
       // The text before the gap lies under the box; the text after it and the stem word follow.
       const StripPlace place{QRect(0, 60 + i * kPitch, kAreaWidth, kStripHeight),
-                             QRect(120, 45, 1000, kStripHeight - 90), QRect(kOkLeft, 30, 585, kStripHeight - 60),
-                             kMarkLeft};
+                             QRect(120, 45, 1000, kStripHeight - 90),
+                             QRect(kOkLeft, 30, 585, kStripHeight - 60), kMarkLeft};
       AddStrip(i, area, place, [&](QFrame* strip) {
         Label2.push_back(Line(strip, Numbered("Label2", i), TwipRect(120, 0, 9000, kStripHeight), 9.75,
                               Qt::AlignLeft | Qt::AlignVCenter));
@@ -130,10 +131,12 @@ class Exercise25 : public TextExerciseWindow {
   void placeLine(int i, const QString& model) {
     const QFontMetrics fm(Text1[i]->font());
     const QString before = ItemText(i + 1, 1);
-    const int beforeWidth = before.isEmpty() ? 0 : QFontMetrics(Label2[i]->font()).horizontalAdvance(before) + 4;
+    const int beforeWidth =
+        before.isEmpty() ? 0 : QFontMetrics(Label2[i]->font()).horizontalAdvance(before) + 4;
     Label2[i]->setGeometry(Px(120), 0, beforeWidth, Px(kStripHeight));
     const int boxLeft = before.isEmpty() ? Px(120) : Label2[i]->geometry().right() + Px(75);
-    const int boxWidth = std::max(fm.horizontalAdvance(model), fm.horizontalAdvance(GapDashes(model))) + Px(60);
+    const int boxWidth =
+        std::max(fm.horizontalAdvance(model), fm.horizontalAdvance(GapDashes(model))) + Px(60);
     Text1[i]->setGeometry(boxLeft, Text1[i]->y(), boxWidth, Text1[i]->height());
     const int afterLeft = boxLeft + boxWidth + Px(75);
     Label6[i]->setGeometry(afterLeft, 0, std::max(0, Px(kWordLeft - 120) - afterLeft), Px(kStripHeight));

@@ -67,9 +67,7 @@ class Exercise16 : public ExerciseWindow {
     if (Run.IsFinished(slot)) ShowStoredAnswer(slot);
   }
 
-  void ShowAnswer(int slot) override {
-    ShowStoredAnswer(slot);
-  }
+  void ShowAnswer(int slot) override { ShowStoredAnswer(slot); }
 
  private:
   void ShowStoredAnswer(int slot) {

@@ -32,9 +32,7 @@ class Exercise5 : public ExerciseWindow {
 
   bool CheckAnswer(int slot) override { return SentenceCorrectionRight(Item(slot, 1), Text1[slot]->text()); }
 
-  void ShowAnswer(int slot) override {
-    Text1[slot]->setText(Item(slot, 1));
-  }
+  void ShowAnswer(int slot) override { Text1[slot]->setText(Item(slot, 1)); }
 };
 }  // namespace
 

@@ -29,22 +29,21 @@ QString Expected(const QString& title, const GapItem& item, const QString& typed
 // Forms a learner may use instead of the course's own.
 bool AcceptedVariant(const QString& typed, const QString& expected) {
   static const std::pair<const char*, const char*> kContained[] = {
-      {"s spilled", "s spilt"}, {"ve dreamed", "ve dreamt"}, {"ve hanged", "ve hung"},
+      {"s spilled", "s spilt"},    {"ve dreamed", "ve dreamt"}, {"ve hanged", "ve hung"},
       {"ve learned", "ve learnt"}, {"'ll go", "will go"},
   };
   for (const auto& [form, model] : kContained)
     if (typed.contains(QLatin1String(form)) && expected.contains(QLatin1String(model))) return true;
   static const std::pair<QStringList, const char*> kEqual[] = {
-      {{"will go", "'ll go"}, "are going"},
-      {{"is arriving"}, "will arrive"},
-      {{"haven't seen"}, "have not seen"},
-      {{"one another"}, "each other"},
+      {{"will go", "'ll go"}, "are going"}, {{"is arriving"}, "will arrive"},
+      {{"haven't seen"}, "have not seen"},  {{"one another"}, "each other"},
       {{"specialty"}, "speciality"},
   };
   for (const auto& [forms, model] : kEqual)
     if (expected == QLatin1String(model) && forms.contains(typed)) return true;
   // Small letters where the course writes a capital.
-  static const QStringList kSmall = {"he", "it", "you", "they", "we", "she", "congratulations", "handwritten"};
+  static const QStringList kSmall = {"he",         "it", "you", "they", "we", "she", "congratulations",
+                                     "handwritten"};
   return kSmall.contains(typed) && expected == CapitalInitial(typed);
 }
 }  // namespace
@@ -66,9 +65,13 @@ QString FinishedSentence(const GapItem& item, const QString& expected) {
   return JoinSentence(item.before, expected, item.after);
 }
 
-bool EmptyAnswerChecked(const QString& title) { return title == kAOrThe; }
+bool EmptyAnswerChecked(const QString& title) {
+  return title == kAOrThe;
+}
 
-bool ShowsHint(const QString& title) { return title != kReflexivePronouns; }
+bool ShowsHint(const QString& title) {
+  return title != kReflexivePronouns;
+}
 
 int GapBoxWidth(const QString& title, int answerTwips) {
   if (title == kPresentSimple) return 1050;

@@ -8,7 +8,6 @@
 // (3) and a hint (4). Short forms of auxiliaries, a capital at the start of the sentence
 // and a fixed list of variants are accepted.
 
-
 struct GapItem {
   int row = 0;  // the item's row in the exercise file, from 1
   QString before, answer, after;

@@ -41,8 +41,8 @@ class Exercise7 : public ExerciseWindow {
 
  protected:
   QLabel* TextLabel(int slot, const char* name) {
-    return ExerciseUi::Line(QuestionBox[slot], ExerciseUi::Numbered(name, slot), TwipRect(kTextLeft, 0, 0, 405), 9.75,
-                            Qt::AlignLeft | Qt::AlignVCenter);
+    return ExerciseUi::Line(QuestionBox[slot], ExerciseUi::Numbered(name, slot),
+                            TwipRect(kTextLeft, 0, 0, 405), 9.75, Qt::AlignLeft | Qt::AlignVCenter);
   }
   static QPalette HintPalette(QLabel* label) {
     QPalette pal = label->palette();
@@ -54,9 +54,7 @@ class Exercise7 : public ExerciseWindow {
     label->setGeometry(left, 0, width, label->height());
   }
 
-  GapItem ItemOf(int slot) const {
-    return {Run.SlotItem[slot], Item(slot, 1), Item(slot, 2), Item(slot, 3)};
-  }
+  GapItem ItemOf(int slot) const { return {Run.SlotItem[slot], Item(slot, 1), Item(slot, 2), Item(slot, 3)}; }
   bool EmptyAllowed() const { return EmptyAnswerChecked(RunTitle()); }
 
   bool ShowsHelpBox() const override { return State().Exercise.Header.HelpKind != 0; }
@@ -72,7 +70,8 @@ class Exercise7 : public ExerciseWindow {
     box->setMaxLength(32767);
     const int answer = box->fontMetrics().horizontalAdvance(Item(slot, 2)) + 8;  // the box's own margins
     const int width = Px(GapBoxWidth(RunTitle(), Twips(answer)));
-    const int left = Item(slot, 1).isEmpty() ? Px(kTextLeft) : Label2[slot]->geometry().right() + 1 + Px(kGapAfterText);
+    const int left =
+        Item(slot, 1).isEmpty() ? Px(kTextLeft) : Label2[slot]->geometry().right() + 1 + Px(kGapAfterText);
     box->setGeometry(left, box->y(), width, box->height());
     Label6[slot]->setText(Item(slot, 3));
     FitWidth(Label6[slot], box->geometry().right() + 1 + Px(45));
@@ -116,9 +115,7 @@ class Exercise7 : public ExerciseWindow {
     if (right) CloseGap(slot, FinishedSentence(ItemOf(slot), expected_[slot]));
   }
 
-  void ShowAnswer(int slot) override {
-    CloseGap(slot, FinishedSentence(ItemOf(slot), Item(slot, 2)));
-  }
+  void ShowAnswer(int slot) override { CloseGap(slot, FinishedSentence(ItemOf(slot), Item(slot, 2))); }
 
  private:
   std::vector<QString> expected_;

@@ -8,7 +8,6 @@
 // before the answer box ("Negative Sentences": a second accepted answer, never shown),
 // 3 the answer.
 
-
 struct SentenceVerdict {
   QString box;       // the answer box after the repairs: capitals, closing mark
   QString expected;  // column 3 as the check rewrote it; the run keeps it for the item

@@ -6,7 +6,6 @@
 // How the two-answer exercises judge an item: a prompt (column 1) and two answers
 // (columns 2 and 3), each box judged on its own.
 
-
 struct TwoAnswerVerdict {
   bool first = false;
   bool second = false;

@@ -22,22 +22,23 @@ class Exercise2 : public ExerciseWindow {
     Headings = ExerciseUi::Box(Background, Numbered("QuestionBox", PageSize), ExerciseUi::kGrey,
                                TwipRect(stripLeft, kHeadingTop, stripWidth, 405));
     for (int c = 0; c < 3; ++c)
-      Heading[c] = ExerciseUi::Line(Headings, Numbered("Label2", PageSize + c), TwipRect(0, 0, kBoxWidth + 300, 405),
-                                    9.75, Qt::AlignLeft | Qt::AlignVCenter);
+      Heading[c] =
+          ExerciseUi::Line(Headings, Numbered("Label2", PageSize + c), TwipRect(0, 0, kBoxWidth + 300, 405),
+                           9.75, Qt::AlignLeft | Qt::AlignVCenter);
     for (QLabel* h : Heading) h->setFont(Verdana(9.75, true));
     Label2.resize(PageSize);
     Label6.resize(PageSize);
     Text2.resize(PageSize);
     for (int i = 0; i < PageSize; ++i) {
       PlaceSlot(i, Background, stripLeft, kFirstStripTop + i * kPitch, stripWidth);
-      Label2[i] = ExerciseUi::Line(QuestionBox[i], Numbered("Label2", i), TwipRect(kPromptLeft, 0, 1860, 405), 9.75,
-                                   Qt::AlignLeft | Qt::AlignVCenter);
+      Label2[i] = ExerciseUi::Line(QuestionBox[i], Numbered("Label2", i), TwipRect(kPromptLeft, 0, 1860, 405),
+                                   9.75, Qt::AlignLeft | Qt::AlignVCenter);
       AddAnswerBox(i, kFirstLeft, kBoxWidth);
-      Label6[i] = ExerciseUi::Line(QuestionBox[i], Numbered("Label6", i), TwipRect(kHasLeft, 0, 540, 405), 9.75,
-                                   Qt::AlignCenter);
+      Label6[i] = ExerciseUi::Line(QuestionBox[i], Numbered("Label6", i), TwipRect(kHasLeft, 0, 540, 405),
+                                   9.75, Qt::AlignCenter);
       Label6[i]->setText(QStringLiteral("has"));
-      QLineEdit* second =
-          ExerciseUi::AnswerLine(QuestionBox[i], Numbered("Text2", i), TwipRect(4440, 60, kBoxWidth, 405 - 120));
+      QLineEdit* second = ExerciseUi::AnswerLine(QuestionBox[i], Numbered("Text2", i),
+                                                 TwipRect(4440, 60, kBoxWidth, 405 - 120));
       WireAnswerBox(second, i);
       Text2[i] = second;
       AddOkButton(i, kOkLeft);
@@ -49,9 +50,9 @@ class Exercise2 : public ExerciseWindow {
 
   QFrame* Headings;  // QuestionBox(10)
   QLabel* Heading[3];
-  std::vector<QLabel*> Label2;     // prompts
-  std::vector<QLabel*> Label6;     // "has"
-  std::vector<QLineEdit*> Text2;   // second answers
+  std::vector<QLabel*> Label2;    // prompts
+  std::vector<QLabel*> Label6;    // "has"
+  std::vector<QLineEdit*> Text2;  // second answers
 
  protected:
   void SetHasColour(int slot, const QColor& colour) {
@@ -78,9 +79,13 @@ class Exercise2 : public ExerciseWindow {
     SetHasColour(slot, palette().color(QPalette::WindowText));
   }
 
-  bool AnswerGiven(int slot) const override { return !Text1[slot]->text().isEmpty() && !Text2[slot]->text().isEmpty(); }
+  bool AnswerGiven(int slot) const override {
+    return !Text1[slot]->text().isEmpty() && !Text2[slot]->text().isEmpty();
+  }
 
-  void OnAnswerChanged(int slot) override { ComOK[slot]->setEnabled(!Run.IsFinished(slot) && AnswerGiven(slot)); }
+  void OnAnswerChanged(int slot) override {
+    ComOK[slot]->setEnabled(!Run.IsFinished(slot) && AnswerGiven(slot));
+  }
 
   // Enter in the first box goes on to the second until both hold an answer.
   void OnEnter(int slot, QLineEdit* box) override {

@@ -6,7 +6,6 @@
 // How the word completion exercises judge a completed word. Item columns: 1 the prompt,
 // 2 the answer, 3 the text the answer box starts with.
 
-
 // "Word Association" gives the first letter of the answer: the caret goes after it.
 bool CaretAfterGivenStart(const QString& title);
 

@@ -161,9 +161,9 @@ const QHash<QString, Table>& Tables() {
 
 // "Adjectives from Verbs": the participles a learner may reasonably give instead.
 bool FormedFromVerb(const QString& verb, const QString& answer, const QString& typed) {
-  static const QStringList kOnlyIng = {"sparkling", "amazing", "annoying", "dazzling", "embarrassing",
-                                       "encouraging", "amusing", "grieving", "smiling", "wandering",
-                                       "absorbing", "fascinating"};
+  static const QStringList kOnlyIng = {"sparkling",    "amazing",     "annoying",  "dazzling",
+                                       "embarrassing", "encouraging", "amusing",   "grieving",
+                                       "smiling",      "wandering",   "absorbing", "fascinating"};
   if (typed.endsWith(QStringLiteral("ed")) && answer.endsWith(QStringLiteral("ing")))
     return !kOnlyIng.contains(answer) && typed.chopped(2) == answer.chopped(3);
   static const QStringList kEd = {"accept", "protect", "interest"};
@@ -176,7 +176,9 @@ bool FormedFromVerb(const QString& verb, const QString& answer, const QString& t
 }
 }  // namespace
 
-bool IsFindTheLetter(const QString& title) { return title == kFindTheLetter; }
+bool IsFindTheLetter(const QString& title) {
+  return title == kFindTheLetter;
+}
 
 const AnswerAlternatives& WordFormsAlternatives(const QString& title) {
   static const Table kNone;
@@ -195,8 +197,7 @@ bool WordFormsAnswerRight(const QString& title, const QString& column1, const QS
 }
 
 QString WordFormsInstruction(const QString& title, const QString& instruction) {
-  if (title == kSimplePastIrregular)
-    return QStringLiteral("Give the simple past form of these verbs");
+  if (title == kSimplePastIrregular) return QStringLiteral("Give the simple past form of these verbs");
   return instruction;
 }
 

@@ -8,7 +8,6 @@
 // another, or the letter missing from a word). Item columns: 1 the prompt, 2 the answer,
 // 3 the letter to type ("Find the Letter" only).
 
-
 bool IsFindTheLetter(const QString& title);
 
 // The answers accepted besides the item's own for a title; empty for most titles.

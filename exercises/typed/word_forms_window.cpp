@@ -18,8 +18,8 @@ class Exercise1 : public ExerciseWindow {
   explicit Exercise1(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(1)) {
     Label2.resize(PageSize);
     for (int i = 0; i < PageSize; ++i) {
-      Label2[i] = ExerciseUi::Line(QuestionBox[i], ExerciseUi::Numbered("Label2", i), TwipRect(540, 0, 2760, 405),
-                                   9.75, Qt::AlignLeft | Qt::AlignVCenter);
+      Label2[i] = ExerciseUi::Line(QuestionBox[i], ExerciseUi::Numbered("Label2", i),
+                                   TwipRect(540, 0, 2760, 405), 9.75, Qt::AlignLeft | Qt::AlignVCenter);
       AddAnswerBox(i, kBoxLeft, kBoxWidth);
       AddOkButton(i, 5460);
     }

@@ -77,8 +77,7 @@ struct Walk {
     const QString name = iface->text(QAccessible::Name).simplified();
     names[iface->object()] = name;
     if (state.focusable) {
-      if (name.isEmpty())
-        unnamed << Who(iface);
+      if (name.isEmpty()) unnamed << Who(iface);
       // Tiles carrying the same word are alike to every learner, so they share a name.
       else if (!state.disabled && seen_.count(name) > 0 && !(widget && widget->inherits("TileWidget")))
         shared << name;
@@ -241,9 +240,18 @@ class AccessibleTreeTest : public QObject, ExerciseWindowHarness {
       QString said;
     };
     const Case cases[] = {
-        {"a wrong answer", [&] { type(0, "zzzz"); enter(0); }, "question 1, wrong"},
+        {"a wrong answer",
+         [&] {
+           type(0, "zzzz");
+           enter(0);
+         },
+         "question 1, wrong"},
         {"the same wrong answer again", [&] { enter(0); }, "question 1, wrong"},
-        {"a right answer and the new score", [&] { type(2, column(2, 2)); enter(2); },
+        {"a right answer and the new score",
+         [&] {
+           type(2, column(2, 2));
+           enter(2);
+         },
          "question 3, right first time. Score 1 / 20. Now at Answer 4"},
         {"a reveal", [&] { clickMark(1); }, "question 2, the answer: " + column(1, 2)},
     };

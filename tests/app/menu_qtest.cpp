@@ -3,9 +3,9 @@
 #include <QMenuBar>
 #include <QtTest>
 
-#include "content/course_plan.h"
 #include "app/menu_window.h"
 #include "app/screens_window.h"
+#include "content/course_plan.h"
 #include "content/program_state.h"
 #include "support/test_support.h"
 #include "ui/child_window_widget.h"
@@ -58,8 +58,9 @@ class MenuTest : public QObject {
   void cleanupTestCase() { delete menu; }
 
   void treeHasEveryEntryInOrder() {
-    const QStringList top = {"Grammar", "Vocabulary", "Idioms", "Reading", "Use of English", "Writing",
-                             "Listening", "Games and Puzzles", "About Quorvane", "User", "View"};
+    const QStringList top = {"Grammar",        "Vocabulary", "Idioms",    "Reading",
+                             "Use of English", "Writing",    "Listening", "Games and Puzzles",
+                             "About Quorvane", "User",       "View"};
     QStringList bar;
     for (QAction* a : menu->menuBar()->actions()) bar << a->text();
     QCOMPARE(bar, top);
@@ -109,7 +110,8 @@ class MenuTest : public QObject {
   }
 
   void loadingOpensTheWindowOfTheFileType() {
-    dir.write("Exercises/Error Correction 1.txt", "24,0,Correct the lines.,Use of English:,2\r\nA line.,A line.\r\nTwo.,Two.\r\n0\r\n");
+    dir.write("Exercises/Error Correction 1.txt",
+              "24,0,Correct the lines.,Use of English:,2\r\nA line.,A line.\r\nTwo.,Two.\r\n0\r\n");
     State().CurrentTitle = "Error Correction 1";
     State().Login.RecordSaved = true;
     LoadExercise();
@@ -182,7 +184,8 @@ class MenuTest : public QObject {
 
     dir.write("Notes/Letters.txt", "3\r\nOnly one\r\n");
     menu->OpenEssayTopics("Letters");
-    QVERIFY2(messages.last().contains("\"Letters.txt\" could not be read completely"), qPrintable(messages.last()));
+    QVERIFY2(messages.last().contains("\"Letters.txt\" could not be read completely"),
+             qPrintable(messages.last()));
     QCOMPARE(State().Exercise.Item(1, 1), QString("Only one"));
   }
 

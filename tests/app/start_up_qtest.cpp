@@ -17,7 +17,9 @@ class StartUpTest : public QObject {
   TempProgramFolder dir;
   MainMenuWindow* menu = nullptr;
 
-  static QString Heading(const QString& form) { return FindChildWindow(form)->findChild<QLabel*>("Label3")->text(); }
+  static QString Heading(const QString& form) {
+    return FindChildWindow(form)->findChild<QLabel*>("Label3")->text();
+  }
 
  private slots:
   void initTestCase() {
@@ -30,8 +32,7 @@ class StartUpTest : public QObject {
   void cleanupTestCase() { delete menu; }
 
   void nothingIsBuiltBeforeItIsOpened() {
-    for (const auto& [name, factory] : RegisteredWindows())
-      QVERIFY2(!menu->IsBuilt(name), qPrintable(name));
+    for (const auto& [name, factory] : RegisteredWindows()) QVERIFY2(!menu->IsBuilt(name), qPrintable(name));
     QVERIFY(menu->IsBuilt("HomeScreen") && menu->IsBuilt("StartScreen"));
   }
 
@@ -61,8 +62,10 @@ class StartUpTest : public QObject {
   // Windows not used lately go, so memory stays flat however much is opened; one that went
   // is built again on its next opening, and the one on screen always stays.
   void oldWindowsGoAndComeBackWhenOpened() {
-    const char* titles[] = {"Silent Letters", "Comparative and Superlative", "A or An ?", "Compound Nouns",
-                            "Capital Letters", "As Similes", "A or The ?", "Indirect Speech"};
+    const char* titles[] = {"Silent Letters",  "Comparative and Superlative",
+                            "A or An ?",       "Compound Nouns",
+                            "Capital Letters", "As Similes",
+                            "A or The ?",      "Indirect Speech"};
     QPointer<ChildWindow> first, last;
     for (const char* title : titles) {
       State().CurrentTitle = title;

@@ -191,7 +191,8 @@ class ZoomTest : public QObject, ExerciseWindowHarness {
     QVERIFY(qAbs(Zoom() - menu->LargestZoomFor(menu->screen()->availableGeometry())) <= 0.011);
     QVERIFY(Zoom() > 2.0);
     for (const char* damaged : {"large", "12", "-1"}) {
-      QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quorvane", "Quorvane").setValue("View/Zoom", damaged);
+      QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quorvane", "Quorvane")
+          .setValue("View/Zoom", damaged);
       QCOMPARE(ReadChosenZoom(), 1.0);
     }
   }
@@ -201,7 +202,8 @@ class ZoomTest : public QObject, ExerciseWindowHarness {
     menu->ZoomOut();
     QTest::keyClick(menu, Qt::Key_F10);
     QCOMPARE(menu->menuBar()->activeAction(), menu->menuBar()->actions().first());
-    QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : menu->menuBar(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : menu->menuBar(),
+                    Qt::Key_Escape);
   }
 };
 

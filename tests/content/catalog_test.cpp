@@ -1,6 +1,7 @@
+#include "content/catalog.h"
+
 #include <gtest/gtest.h>
 
-#include "content/catalog.h"
 #include "content/exercise_loader.h"
 #include "content/program_state.h"
 #include "support/test_support.h"
@@ -10,7 +11,8 @@ namespace {
 
 QByteArray Rows(int count) {
   QByteArray out;
-  for (int i = 1; i <= count; ++i) out += QByteArray::number(i) + ",\"Title " + QByteArray::number(i) + "\",20\r\n";
+  for (int i = 1; i <= count; ++i)
+    out += QByteArray::number(i) + ",\"Title " + QByteArray::number(i) + "\",20\r\n";
   return out;
 }
 
@@ -52,7 +54,8 @@ TEST(Catalog, MissingAndShortFilesAreReportedWithTheRowsRead) {
   ASSERT_EQ(shortOne.problems.size(), 1);
   EXPECT_TRUE(shortOne.problems[0].contains("only 40 of the 130 rows")) << shortOne.problems[0].toStdString();
   const QString notice = CatalogProblemMessage(shortOne);
-  EXPECT_TRUE(notice.contains("Exercise List.txt:41: only 40 of the 130 rows are there")) << notice.toStdString();
+  EXPECT_TRUE(notice.contains("Exercise List.txt:41: only 40 of the 130 rows are there"))
+      << notice.toStdString();
   EXPECT_TRUE(notice.contains("runs with the 40 exercises"));
 
   ExerciseCatalog bad = ReadRows(dir, Rows(5) + "6,\"Six\",many\r\n");
@@ -72,7 +75,8 @@ TEST(Catalog, NoScoreIsFiledUnderAnotherExercise) {
   ASSERT_EQ(cat.rows.size(), 89u) << "the word stops the reading";
   EXPECT_EQ(cat.problems[0], "Exercise List.txt:3: row 3 has the number 4; it must be 3");
   EXPECT_EQ(cat.Lookup("Title 3", 7), 0);
-  EXPECT_TRUE(CatalogProblemMessage(cat).contains("runs with the 88 exercises")) << CatalogProblemMessage(cat).toStdString();
+  EXPECT_TRUE(CatalogProblemMessage(cat).contains("runs with the 88 exercises"))
+      << CatalogProblemMessage(cat).toStdString();
 
   // A list shifted by a dropped row names its first few rows only.
   QByteArray shifted = Rows(131);
@@ -96,7 +100,8 @@ TEST(Catalog, NoScoreIsFiledUnderAnotherExercise) {
     State().TotalScore = static_cast<std::int16_t>(score);
     StoreBestScore();
   }
-  const auto scored = std::count_if(State().WorkRecord.begin() + 1, State().WorkRecord.end(), [](auto s) { return s >= 0; });
+  const auto scored =
+      std::count_if(State().WorkRecord.begin() + 1, State().WorkRecord.end(), [](auto s) { return s >= 0; });
   EXPECT_EQ(State().WorkRecord[4], 5);
   EXPECT_EQ(scored, 1) << "only exercise 4 has a score";
   State().Login = LoginState{};

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "content/course_check.h"
 
-#include <algorithm>
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
-#include "content/course_check.h"
 #include "content/fields.h"
 #include "support/test_support.h"
 
@@ -25,7 +25,8 @@ class CourseCheck : public testing::Test {
       dir.write(QString("Graphics/") + pic, b);
     }
     setMaxScore(4, 2);
-    dir.write("Exercises/Simple Past Regular.txt", "1,1,Write the past.,Grammar:,2\r\nwalk,walked\r\nplay,played\r\n0\r\n");
+    dir.write("Exercises/Simple Past Regular.txt",
+              "1,1,Write the past.,Grammar:,2\r\nwalk,walked\r\nplay,played\r\n0\r\n");
   }
 
   void setMaxScore(int row, int value) {
@@ -43,7 +44,9 @@ class CourseCheck : public testing::Test {
   QByteArray catalogue;
 };
 
-TEST_F(CourseCheck, AGoodPartialCourseHasNoProblems) { EXPECT_EQ(check(), QStringList()); }
+TEST_F(CourseCheck, AGoodPartialCourseHasNoProblems) {
+  EXPECT_EQ(check(), QStringList());
+}
 
 TEST_F(CourseCheck, AFullCheckNamesEveryMissingFile) {
   QStringList p = check(false);
@@ -64,7 +67,8 @@ TEST_F(CourseCheck, BrokenCopiesAreCaughtWithFileAndLine) {
   } cases[] = {
       {"wrong MaxScore", "Exercises/Simple Past Regular.txt", "1,1,i,Grammar:,1\r\nwalk,walked\r\n0\r\n",
        "Notes/Exercise List.txt:4: row 4 (\"Simple Past Regular\") has MaxScore 2; the file can score 1"},
-      {"bad number", "Exercises/Simple Past Regular.txt", "1,1,i,p,2\r\nwalk,walked\r\nplay,played\r\nnone\r\n",
+      {"bad number", "Exercises/Simple Past Regular.txt",
+       "1,1,i,p,2\r\nwalk,walked\r\nplay,played\r\nnone\r\n",
        "Exercises/Simple Past Regular.txt:4: \"none\" is not a whole number"},
       {"short file", "Exercises/Simple Past Regular.txt", "1,1,i,p,2\r\nwalk,walked\r\n",
        "Exercises/Simple Past Regular.txt:3: the file ends too early"},
@@ -76,38 +80,53 @@ TEST_F(CourseCheck, BrokenCopiesAreCaughtWithFileAndLine) {
        "Exercises/Gap Fill.txt:3: item 2 has an empty field 2"},
       {"help page the type has not", "Exercises/Relative Pronouns.txt", "13\r\n1,i,p,1\r\na,b,c,d,\r\n",
        "Exercises/Relative Pronouns.txt:2: HelpKind 1 has no Help page in a type-13 exercise"},
-      {"letter to type not small", "Exercises/Find the Letter.txt", "1,0,i,p,2\r\nb_t,bat,a\r\nc_t,cat,A\r\n0\r\n",
+      {"letter to type not small", "Exercises/Find the Letter.txt",
+       "1,0,i,p,2\r\nb_t,bat,a\r\nc_t,cat,A\r\n0\r\n",
        "Exercises/Find the Letter.txt:3: item 2: the letter to type must be one small letter"},
       {"link-up box too wide", "Exercises/Word Link-up.txt", "17,0,i,p,2\r\na,bc,d,e,f\r\ng,hij,k,l,m\r\n",
        "Exercises/Word Link-up.txt:3: item 2: the box holds at most 2 letters"},
-      {"word formation gap without its word", "Exercises/Word Formation Text 1.txt", "25,0,i,p,2\r\nA,b,c,d\r\nThe ,man, went,\r\n",
+      {"word formation gap without its word", "Exercises/Word Formation Text 1.txt",
+       "25,0,i,p,2\r\nA,b,c,d\r\nThe ,man, went,\r\n",
        "Exercises/Word Formation Text 1.txt:3: line 2 has a gap but no word to form it from"},
       {"UTF-8 text", "Exercises/Simple Past Regular.txt", "1,1,i,p,2\r\ncaf\xC3\xA9,x\r\nb,c\r\n0\r\n",
        "Exercises/Simple Past Regular.txt:2: the text looks like UTF-8; save the file as Windows-1252"},
-      {"byte Windows-1252 leaves unassigned", "Exercises/Simple Past Regular.txt", "1,1,i,p,2\r\nwalk,walked\r\nplay,pl\x8Dyed\r\n0\r\n",
+      {"byte Windows-1252 leaves unassigned", "Exercises/Simple Past Regular.txt",
+       "1,1,i,p,2\r\nwalk,walked\r\nplay,pl\x8Dyed\r\n0\r\n",
        "Exercises/Simple Past Regular.txt:3: the byte 0x8D has no Windows-1252 character"},
-      {"saved as UTF-8 with a byte-order mark", "Exercises/Simple Past Regular.txt", "\xEF\xBB\xBF" "1,1,i,p,2\r\nwalk,walked\r\nplay,played\r\n0\r\n",
+      {"saved as UTF-8 with a byte-order mark", "Exercises/Simple Past Regular.txt",
+       "\xEF\xBB\xBF"
+       "1,1,i,p,2\r\nwalk,walked\r\nplay,played\r\n0\r\n",
        "Exercises/Simple Past Regular.txt:1: the text looks like UTF-8; save the file as Windows-1252"},
-      {"NUL in a text", "Exercises/Simple Past Regular.txt", QByteArray("1,1,i,p,2\r\nwalk,walked\r\nplay,pla") + '\0' + "yed\r\n0\r\n",
-       "Exercises/Simple Past Regular.txt:3: the text holds a NUL byte, shown here as <NUL>: \"play,pla<NUL>yed\""},
-      {"NUL in a number", "Exercises/Simple Past Regular.txt", QByteArray("1,1,i,p,2") + '\0' + " items\r\nwalk,walked\r\nplay,played\r\n0\r\n",
+      {"NUL in a text", "Exercises/Simple Past Regular.txt",
+       QByteArray("1,1,i,p,2\r\nwalk,walked\r\nplay,pla") + '\0' + "yed\r\n0\r\n",
+       "Exercises/Simple Past Regular.txt:3: the text holds a NUL byte, shown here as <NUL>: "
+       "\"play,pla<NUL>yed\""},
+      {"NUL in a number", "Exercises/Simple Past Regular.txt",
+       QByteArray("1,1,i,p,2") + '\0' + " items\r\nwalk,walked\r\nplay,played\r\n0\r\n",
        "Exercises/Simple Past Regular.txt:1: \"2<NUL> items\" is not a whole number"},
-      {"reading marker missing", "Exercises/Alligators.txt", "21,0,i,p,1,9,0,x\r\nno markers\r\n" + QByteArray("a,b,c,d\r\n").repeated(9),
+      {"reading marker missing", "Exercises/Alligators.txt",
+       "21,0,i,p,1,9,0,x\r\nno markers\r\n" + QByteArray("a,b,c,d\r\n").repeated(9),
        "Exercises/Alligators.txt:3: the text has no gap marker \"1....(\""},
       {"notes file of the wrong size", "Notes/Simple Past Irregular.txt", "go,went,gone\r\n",
        "Notes/Simple Past Irregular.txt:2: it must hold 150 rows of 3 fields; it holds 3 fields"},
       {"word list too small", "Word_lists/Trees.txt", "3\r\noak,ash,elm\r\n",
        "Word_lists/Trees.txt:1: the word search needs 20 different entries; there are 3"},
-      {"word list entry without a letter", "Word_lists/Birds.txt", "21\r\n" + QByteArray("--,").repeated(1) + "a1,a2,a3,a4,a5,a6,a7,a8,a9,b1,b2,b3,b4,b5,b6,b7,b8,b9,c1,c2\r\n",
+      {"word list entry without a letter", "Word_lists/Birds.txt",
+       "21\r\n" + QByteArray("--,").repeated(1) +
+           "a1,a2,a3,a4,a5,a6,a7,a8,a9,b1,b2,b3,b4,b5,b6,b7,b8,b9,c1,c2\r\n",
        "Word_lists/Birds.txt:2: entry 1 has no letter"},
-      {"notes file outside Notes", "Exercises/Simple Past Regular.txt", "1,2,../Users/anna,i,p,2\r\na,b\r\nc,d\r\n0\r\n",
+      {"notes file outside Notes", "Exercises/Simple Past Regular.txt",
+       "1,2,../Users/anna,i,p,2\r\na,b\r\nc,d\r\n0\r\n",
        "Exercises/Simple Past Regular.txt:1: the notes file name \"../Users/anna\" is not a plain file name"},
-      {"essay topics short", "Notes/Letters.txt", "3\r\nOne\r\n", "Notes/Letters.txt:3: the file ends too early"},
-      {"broken picture", "Graphics/Face1.bmp", "not a picture", "Graphics/Face1.bmp: the picture cannot be loaded"},
+      {"essay topics short", "Notes/Letters.txt", "3\r\nOne\r\n",
+       "Notes/Letters.txt:3: the file ends too early"},
+      {"broken picture", "Graphics/Face1.bmp", "not a picture",
+       "Graphics/Face1.bmp: the picture cannot be loaded"},
       // A partial check passes over missing files, never over ones it cannot read.
-      {"exercise file linked to itself", "Exercises/A or An.txt", "", "Exercises/A or An.txt: the file cannot be read: ",
-       LinkedToItself},
-      {"folder linked to itself", "Word_lists", "", "Word_lists/Birds.txt: the file cannot be read: ", LinkedToItself},
+      {"exercise file linked to itself", "Exercises/A or An.txt", "",
+       "Exercises/A or An.txt: the file cannot be read: ", LinkedToItself},
+      {"folder linked to itself", "Word_lists", "",
+       "Word_lists/Birds.txt: the file cannot be read: ", LinkedToItself},
   };
   for (const auto& c : cases) {
     const QString path = dir.path() + c.file;
@@ -121,8 +140,10 @@ TEST_F(CourseCheck, BrokenCopiesAreCaughtWithFileAndLine) {
       dir.write("Exercises/Simple Past Irregular.txt", "1,2,Simple Past Irregular,i,p,1\r\ngo,went\r\n0\r\n");
     const QStringList p = check();
     const QString expected = QString::fromLatin1(c.expected);
-    EXPECT_EQ(std::count_if(p.begin(), p.end(), [&](const QString& line) { return line.startsWith(expected); }), 1)
-        << c.name << ":\n" << p.join('\n').toStdString();
+    EXPECT_EQ(
+        std::count_if(p.begin(), p.end(), [&](const QString& line) { return line.startsWith(expected); }), 1)
+        << c.name << ":\n"
+        << p.join('\n').toStdString();
     // Back to the good course for the next case; a link goes, not what it points to.
     QFile::remove(path);
     QFile::remove(dir.path() + "Exercises/Simple Past Irregular.txt");
@@ -140,9 +161,11 @@ TEST_F(CourseCheck, TyposAreReportedOnTheLineWhereTheyWereMade) {
     return file;
   };
   auto alligators = [](const QByteArray& line9) {
-    QByteArray file = "21,0,i,p,2,9,0,x\r\n\"1....(....) 2....(....) 3....(....) 4....(....) 5....(....)\"\r\n"
-                      "\"6....(....) 7....(....) 8....(....) 9....(....)\"\r\n";
-    for (int line = 4; line <= 12; ++line) file += (line == 9 ? line9 : QByteArray("\"in\",\"on\",\"at\",\"by\"")) + "\r\n";
+    QByteArray file =
+        "21,0,i,p,2,9,0,x\r\n\"1....(....) 2....(....) 3....(....) 4....(....) 5....(....)\"\r\n"
+        "\"6....(....) 7....(....) 8....(....) 9....(....)\"\r\n";
+    for (int line = 4; line <= 12; ++line)
+      file += (line == 9 ? line9 : QByteArray("\"in\",\"on\",\"at\",\"by\"")) + "\r\n";
     return file;
   };
   struct {
@@ -153,13 +176,16 @@ TEST_F(CourseCheck, TyposAreReportedOnTheLineWhereTheyWereMade) {
   } cases[] = {
       {"unclosed quote", "Exercises/Gap Fill.txt", gapFill("\"My brother\",\"works\",\"in a bank,(work)"),
        "a quote opens here and is not closed on this line"},
-      {"a field too many", "Exercises/Gap Fill.txt", gapFill("\"My brother\",\"works\",\"in\",\"a bank\",\"(work)\""),
+      {"a field too many", "Exercises/Gap Fill.txt",
+       gapFill("\"My brother\",\"works\",\"in\",\"a bank\",\"(work)\""),
        "this line has 5 fields; the items of this file have 4"},
       {"a field too few", "Exercises/Gap Fill.txt", gapFill("\"My brother\",\"works\",\"(work)\""),
        "this line has 3 fields; the items of this file have 4"},
-      {"a missing comma", "Exercises/Gap Fill.txt", gapFill("\"My brother\" \"works\",\"in a bank\",\"(work)\""),
+      {"a missing comma", "Exercises/Gap Fill.txt",
+       gapFill("\"My brother\" \"works\",\"in a bank\",\"(work)\""),
        "this line has 3 fields; the items of this file have 4"},
-      {"text after a closing quote", "Exercises/Gap Fill.txt", gapFill("\"My brother\"s,\"works\",\"in a bank\",\"(work)\""),
+      {"text after a closing quote", "Exercises/Gap Fill.txt",
+       gapFill("\"My brother\"s,\"works\",\"in a bank\",\"(work)\""),
        "text after a closing quote is dropped: s"},
       {"an option too few in a question", "Exercises/Alligators.txt", alligators("\"in\",\"on\",\"at\""),
        "this line has 3 fields; the questions of this file have 4"},
@@ -170,7 +196,8 @@ TEST_F(CourseCheck, TyposAreReportedOnTheLineWhereTheyWereMade) {
     const QString file = QString::fromLatin1(c.file) + ':';
     const QStringList inFile = p.filter(file);
     EXPECT_TRUE(inFile.contains(file + "9: " + c.message)) << c.name << ":\n" << p.join('\n').toStdString();
-    EXPECT_EQ(inFile.filter(file + "9: ").size(), inFile.size()) << c.name << ":\n" << p.join('\n').toStdString();
+    EXPECT_EQ(inFile.filter(file + "9: ").size(), inFile.size()) << c.name << ":\n"
+                                                                 << p.join('\n').toStdString();
     QFile::remove(dir.path() + c.file);
   }
 }
@@ -178,8 +205,10 @@ TEST_F(CourseCheck, TyposAreReportedOnTheLineWhereTheyWereMade) {
 // A file saved as UTF-8 with a byte-order mark and LF ends comes back byte for byte; one
 // with a character Windows-1252 lacks is left alone, with the line named.
 TEST_F(CourseCheck, NormaliseRewritesWholeFilesOrNone) {
-  const QByteArray original = "1,1,\"Write the past.\",\"Grammar:\",2\r\n\"caf\xE9\",\"\x93" "costs \x80\x33 or \xA3\x32\x94\"\r\n"
-                              "\"it\x92s\",\"na\xEFve\"\r\n0\r\n";
+  const QByteArray original =
+      "1,1,\"Write the past.\",\"Grammar:\",2\r\n\"caf\xE9\",\"\x93"
+      "costs \x80\x33 or \xA3\x32\x94\"\r\n"
+      "\"it\x92s\",\"na\xEFve\"\r\n0\r\n";
   QByteArray utf8 = DecodeCp1252(original).toUtf8();
   utf8.replace("\r\n", "\n");
   struct {
@@ -201,7 +230,8 @@ TEST_F(CourseCheck, NormaliseRewritesWholeFilesOrNone) {
       EXPECT_FALSE(out) << c.name;
       ASSERT_EQ(problems.size(), 1) << c.name;
       EXPECT_EQ(problems[0].line, c.line) << c.name;
-      EXPECT_EQ(problems[0].message, QString::fromUtf8("\"\xE2\x86\x92\" has no Windows-1252 form")) << c.name;
+      EXPECT_EQ(problems[0].message, QString::fromUtf8("\"\xE2\x86\x92\" has no Windows-1252 form"))
+          << c.name;
     } else {
       ASSERT_TRUE(out) << c.name;
       EXPECT_EQ(*out, c.expected) << c.name;
@@ -210,12 +240,16 @@ TEST_F(CourseCheck, NormaliseRewritesWholeFilesOrNone) {
   }
 
   // On a course folder: the converted file is rewritten, the refused one untouched.
-  const QByteArray refused = "3\n\"Anna\"\n\"Zo\xC3\xAB\"\n\"\xC5\x81\xC3\xB3" "d\xC5\xBA\"\n";
+  const QByteArray refused =
+      "3\n\"Anna\"\n\"Zo\xC3\xAB\"\n\"\xC5\x81\xC3\xB3"
+      "d\xC5\xBA\"\n";
   dir.write("Exercises/Simple Past Regular.txt", "\xEF\xBB\xBF" + utf8);
   dir.write("Notes/Letters.txt", refused);
   const NormaliseReport report = NormaliseCourse(dir.path());
   EXPECT_EQ(report.changed, QStringList{"Exercises/Simple Past Regular.txt"});
-  EXPECT_EQ(report.problems, QStringList{QString::fromUtf8("Notes/Letters.txt:4: \"\xC5\x81\" has no Windows-1252 form; the file is left as it was")});
+  EXPECT_EQ(report.problems,
+            QStringList{QString::fromUtf8(
+                "Notes/Letters.txt:4: \"\xC5\x81\" has no Windows-1252 form; the file is left as it was")});
   QByteArray bytes;
   ASSERT_TRUE(ReadFileBytes(dir.path() + "Exercises/Simple Past Regular.txt", &bytes));
   EXPECT_EQ(bytes, original);
@@ -229,9 +263,11 @@ TEST_F(CourseCheck, CatalogueRowsMustFollowTheMenu) {
   bad.replace("\r\n2,\"Present Continuous\"", "\r\n3,\"Present Continuous\"");
   dir.write("Notes/Exercise List.txt", bad);
   const QStringList p = check();
-  EXPECT_TRUE(p.contains("Notes/Exercise List.txt:27: row 27 is titled \"A or The\"; the menu entry needs \"A or The ?\""))
+  EXPECT_TRUE(p.contains(
+      "Notes/Exercise List.txt:27: row 27 is titled \"A or The\"; the menu entry needs \"A or The ?\""))
       << p.join('\n').toStdString();
-  EXPECT_TRUE(p.contains("Notes/Exercise List.txt:2: row 2 has the number 3; it must be 2")) << p.join('\n').toStdString();
+  EXPECT_TRUE(p.contains("Notes/Exercise List.txt:2: row 2 has the number 3; it must be 2"))
+      << p.join('\n').toStdString();
 }
 
 TEST_F(CourseCheck, FixMaxScoreWritesWhatTheFilesCanScore) {

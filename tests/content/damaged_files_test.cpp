@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "content/course_plan.h"
 #include "content/catalog.h"
 #include "content/course_check.h"
+#include "content/course_plan.h"
 #include "content/exercise_file.h"
 #include "content/fields.h"
 #include "support/file_damage.h"
@@ -55,7 +55,9 @@ void ExpectWithinTables(const ExerciseFile& ex, const std::string& what) {
       }
     }
   }
-  const int questions = type == 20 ? kMaxFlagQuestions : type >= 19 && type <= 22 ? kMaxOptionQuestions : kMaxItems;
+  const int questions = type == 20                 ? kMaxFlagQuestions
+                        : type >= 19 && type <= 22 ? kMaxOptionQuestions
+                                                   : kMaxItems;
   ASSERT_TRUE(ex.QuestionCount >= 0 && ex.QuestionCount <= questions) << what;
 }
 
@@ -84,7 +86,8 @@ TEST(DamagedFiles, ExercisesAreRefusedWithALineOrStayWithinTheTables) {
   std::mt19937 rng(2);
   for (const CourseFile& f : BundledFiles("Exercises")) {
     // The file's own title and the two whose rows take one more field.
-    for (const QString& title : {CaptionOf(f.base), QString("Find the Letter"), QString("Transformation Exercise A")}) {
+    for (const QString& title :
+         {CaptionOf(f.base), QString("Find the Letter"), QString("Transformation Exercise A")}) {
       for (int i = 0; i < 25; ++i) {
         QByteArray damaged = DamagedCopy(f.bytes, rng);
         if (i % 3 == 0) damaged = DamagedCopy(damaged, rng);
@@ -161,7 +164,8 @@ TEST(DamagedFiles, TheCheckerReportsWhatTheLoaderRefuses) {
     folder.write(rel, damaged);
     const QStringList problems = CheckCourse(folder.path(), true);
     if (!ParseExercise(damaged, CaptionOf(f.base), ExerciseFile{}, nullptr)) {
-      const bool named = std::any_of(problems.begin(), problems.end(), [&](const QString& p) { return p.startsWith(rel); });
+      const bool named =
+          std::any_of(problems.begin(), problems.end(), [&](const QString& p) { return p.startsWith(rel); });
       EXPECT_TRUE(named) << rel.toStdString() << ":\n" << problems.join('\n').toStdString();
     }
     folder.write(rel, f.bytes);

@@ -1,6 +1,7 @@
+#include "content/exercise_file.h"
+
 #include <gtest/gtest.h>
 
-#include "content/exercise_file.h"
 #include "content/exercise_loader.h"
 #include "support/test_support.h"
 
@@ -15,15 +16,17 @@ using Row = std::array<const char*, 5>;
 void ExpectRows(const ExerciseFile& ex, std::initializer_list<Row> rows) {
   int r = 1;
   for (const Row& row : rows) {
-    for (int c = 1; c <= 5; ++c) EXPECT_EQ(ex.Item(r, c), QString::fromLatin1(row[c - 1])) << "row " << r << " column " << c;
+    for (int c = 1; c <= 5; ++c)
+      EXPECT_EQ(ex.Item(r, c), QString::fromLatin1(row[c - 1])) << "row " << r << " column " << c;
     ++r;
   }
   EXPECT_TRUE(ex.Item(r, 1).isEmpty());
 }
 
 TEST(ExerciseLayouts, TwoColumnsThenExtras) {
-  auto ex = Parse("1,1,\"Write the noun.\",Vocabulary:,2\r\nemploy,employment\r\nagree,agreement\r\n2,first,second\r\n",
-                  "Nouns from Verbs 1");
+  auto ex = Parse(
+      "1,1,\"Write the noun.\",Vocabulary:,2\r\nemploy,employment\r\nagree,agreement\r\n2,first,second\r\n",
+      "Nouns from Verbs 1");
   ASSERT_TRUE(ex);
   EXPECT_EQ(ex->Header.ExerciseType, 1);
   EXPECT_EQ(ex->Header.Instruction, "Write the noun.");
@@ -44,7 +47,8 @@ TEST(ExerciseLayouts, FindTheLetterTakesThreeTextsPerItemAndOnlyIt) {
 }
 
 TEST(ExerciseLayouts, HelpKindTwoReadsTheNotesFile) {
-  auto ex = Parse("1,2,Simple Past Irregular,Write the past.,Grammar:,1\r\ngo,went\r\n0\r\n", "Simple Past Irregular");
+  auto ex = Parse("1,2,Simple Past Irregular,Write the past.,Grammar:,1\r\ngo,went\r\n0\r\n",
+                  "Simple Past Irregular");
   ASSERT_TRUE(ex);
   EXPECT_EQ(ex->Header.NotesFile, "Simple Past Irregular");
   ExpectRows(*ex, {Row{"go", "went", "", "", ""}});
@@ -131,7 +135,8 @@ TEST(ExerciseLoad, BadFilesSayWhatAndWhere) {
     LoadProblem p;
     EXPECT_FALSE(Parse(c.file, "Some Title", &p)) << c.name;
     EXPECT_EQ(p.line, c.line) << c.name;
-    EXPECT_TRUE(p.message.contains(QString::fromLatin1(c.words))) << c.name << ": " << p.message.toStdString();
+    EXPECT_TRUE(p.message.contains(QString::fromLatin1(c.words)))
+        << c.name << ": " << p.message.toStdString();
   }
 }
 
@@ -176,9 +181,10 @@ TEST(Markers, AppliedOnLoadOnlyForTheirTitles) {
   struct {
     const char* title;
     bool rewritten;
-  } cases[] = {{"Capital Letters", true}, {"Indirect Speech", true}, {"Sound-alikes (A to F)", true},
-               {"Transformation Exercise B", true}, {"Word Formation Text 1", true}, {"Look-alikes", true},
-               {"Common Errors", false}, {"The Apostrophe", false}};
+  } cases[] = {{"Capital Letters", true},       {"Indirect Speech", true},
+               {"Sound-alikes (A to F)", true}, {"Transformation Exercise B", true},
+               {"Word Formation Text 1", true}, {"Look-alikes", true},
+               {"Common Errors", false},        {"The Apostrophe", false}};
   for (const auto& c : cases) {
     auto ex = Parse(file, c.title);
     ASSERT_TRUE(ex) << c.title;
@@ -193,7 +199,9 @@ TEST(ExerciseLoad, AFileSavedAsUtf8IsToldHowToSaveIt) {
   TempProgramFolder dir;
   dir.activate();
   const QString hint = "The text looks like UTF-8; save the file as Windows-1252.";
-  dir.write("Exercises/Present Simple.txt", "\xEF\xBB\xBF" "7,0,i,p,1\na,b,c,d\n");
+  dir.write("Exercises/Present Simple.txt",
+            "\xEF\xBB\xBF"
+            "7,0,i,p,1\na,b,c,d\n");
   ExerciseLoad load = LoadExerciseFile("Present Simple");
   EXPECT_FALSE(load.exercise);
   EXPECT_TRUE(load.message.contains("line 1: ") && load.message.endsWith(hint)) << load.message.toStdString();
@@ -205,7 +213,8 @@ TEST(ExerciseLoad, AFileSavedAsUtf8IsToldHowToSaveIt) {
 
 TEST(ExerciseLoad, LettersTheWindowCannotShow) {
   auto letter = [](int lines, int gaps) {
-    QByteArray file = QByteArray("15,0,i,p,") + QByteArray::number(lines) + "\r\n" + QByteArray::number(gaps) + "\r\n";
+    QByteArray file =
+        QByteArray("15,0,i,p,") + QByteArray::number(lines) + "\r\n" + QByteArray::number(gaps) + "\r\n";
     for (int r = 1; r <= lines; ++r) file += r <= gaps ? "before,word,after\r\n" : "just text,,\r\n";
     return file;
   };

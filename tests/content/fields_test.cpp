@@ -1,8 +1,8 @@
+#include "content/fields.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
-
-#include "content/fields.h"
 
 namespace {
 
@@ -24,20 +24,23 @@ TEST_P(FieldSyntax, ReadsEveryFieldInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FieldSyntax,
-    testing::Values(
-        FieldCase{"commas and line ends", "a,b\r\nc\r\n", {"a", "b", "c"}},
-        FieldCase{"LF only", "a,b\nc\n", {"a", "b", "c"}},
-        FieldCase{"CR only", "a\rb", {"a", "b"}},
-        FieldCase{"quoted comma", "\"x, y\",z\r\n", {"x, y", "z"}},
-        FieldCase{"text after a closing quote is dropped", "\"ab\"cd,e\r\n", {"ab", "e"}},
-        FieldCase{"spaces before a field", "   a,  \"b\"\r\n", {"a", "b"}},
-        FieldCase{"spaces after an unquoted field stay", "a  ,b", {"a  ", "b"}},
-        FieldCase{"empty fields", "a,,b,\r\nc", {"a", "", "b", "", "c"}},
-        FieldCase{"blank lines hold no field", "a\r\n\r\n\r\nb\r\n\r\n", {"a", "b"}},
-        FieldCase{"quoted field over a line end", "\"one\r\ntwo\",x", {"one\r\ntwo", "x"}},
-        FieldCase{"empty quoted field", "\"\",a", {"", "a"}},
-        FieldCase{"no line end at the end", "a,b", {"a", "b"}},
-        FieldCase{"Windows-1252 bytes", "\xA3" "5,caf\xE9,\x93hi\x94", {QString(QChar(0xA3)) + "5", QString("caf") + QChar(0xE9), QString(QChar(0x201C)) + "hi" + QChar(0x201D)}}),
+    testing::Values(FieldCase{"commas and line ends", "a,b\r\nc\r\n", {"a", "b", "c"}},
+                    FieldCase{"LF only", "a,b\nc\n", {"a", "b", "c"}},
+                    FieldCase{"CR only", "a\rb", {"a", "b"}},
+                    FieldCase{"quoted comma", "\"x, y\",z\r\n", {"x, y", "z"}},
+                    FieldCase{"text after a closing quote is dropped", "\"ab\"cd,e\r\n", {"ab", "e"}},
+                    FieldCase{"spaces before a field", "   a,  \"b\"\r\n", {"a", "b"}},
+                    FieldCase{"spaces after an unquoted field stay", "a  ,b", {"a  ", "b"}},
+                    FieldCase{"empty fields", "a,,b,\r\nc", {"a", "", "b", "", "c"}},
+                    FieldCase{"blank lines hold no field", "a\r\n\r\n\r\nb\r\n\r\n", {"a", "b"}},
+                    FieldCase{"quoted field over a line end", "\"one\r\ntwo\",x", {"one\r\ntwo", "x"}},
+                    FieldCase{"empty quoted field", "\"\",a", {"", "a"}},
+                    FieldCase{"no line end at the end", "a,b", {"a", "b"}},
+                    FieldCase{"Windows-1252 bytes",
+                              "\xA3"
+                              "5,caf\xE9,\x93hi\x94",
+                              {QString(QChar(0xA3)) + "5", QString("caf") + QChar(0xE9),
+                               QString(QChar(0x201C)) + "hi" + QChar(0x201D)}}),
     [](const testing::TestParamInfo<FieldCase>& i) { return "case" + std::to_string(i.index); });
 
 TEST(FieldReaderInts, EmptyIsZeroAndSignsAndSpacesAreAllowed) {

@@ -38,7 +38,6 @@ class ExerciseWindowHarness {
     return StartMainWindow();
   }
 
-
   // The window under test on its frame, whatever the shape of its run; window() for a
   // paged one, textWindow() for a whole-text one.
   ExerciseFrame* frameWindow() { return dynamic_cast<ExerciseFrame*>(FindChildWindow(form)); }
@@ -65,7 +64,9 @@ class ExerciseWindowHarness {
   void type(int i, const QString& text) { type(box(i), text); }
   void enter(QLineEdit* b) { QTest::keyClick(b, Qt::Key_Return); }
   void enter(int i) { enter(box(i)); }
-  void clickMark(int i) { QTest::mouseClick(control<QWidget>(QStringLiteral("IconBox_%1").arg(i)), Qt::LeftButton); }
+  void clickMark(int i) {
+    QTest::mouseClick(control<QWidget>(QStringLiteral("IconBox_%1").arg(i)), Qt::LeftButton);
+  }
   // A tile dragged as a learner drags it: a press on its word, a move over `over` to `at`,
   // the release there.
   static void dragWord(QLabel* word, QWidget* over, QPoint at) {

@@ -1,13 +1,17 @@
+#include "games/game_pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <QPainter>
 
-#include "games/game_pictures.h"
-
 namespace {
-bool FigurePixel(QRgb c) { return qBlue(c) - qRed(c) > 100; }
+bool FigurePixel(QRgb c) {
+  return qBlue(c) - qRed(c) > 100;
+}
 // Any trace of the figure's blue, its smoothed edges included.
-bool FigureTint(QRgb c) { return qBlue(c) > qRed(c); }
+bool FigureTint(QRgb c) {
+  return qBlue(c) > qRed(c);
+}
 
 QRect Pixels(const QRect& twips) {
   return QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);

@@ -1,6 +1,7 @@
+#include "games/hangman.h"
+
 #include <gtest/gtest.h>
 
-#include "games/hangman.h"
 #include "games/word_list.h"
 
 namespace {
@@ -38,24 +39,40 @@ TEST_P(HangmanPlay, EachCheckJudgesThePressedLetter) {
 INSTANTIATE_TEST_SUITE_P(
     Games, HangmanPlay,
     ::testing::Values(
-        PlayCase{"WonOnTheLastHiddenLetter", "Lion", "LXION",
-                 {Result::Right, Result::Wrong, Result::Right, Result::Right, Result::Won}, "LION", 1},
-        PlayCase{"RepeatedLettersUncoveredByOnePress", "kiwi fruit", "I",
-                 {Result::Right}, "-I-I ---I-", 0},
-        PlayCase{"HyphensAndBlanksNeedNoGuess", "ox-bow tie", "OXBWTIE",
+        PlayCase{"WonOnTheLastHiddenLetter",
+                 "Lion",
+                 "LXION",
+                 {Result::Right, Result::Wrong, Result::Right, Result::Right, Result::Won},
+                 "LION",
+                 1},
+        PlayCase{"RepeatedLettersUncoveredByOnePress", "kiwi fruit", "I", {Result::Right}, "-I-I ---I-", 0},
+        PlayCase{"HyphensAndBlanksNeedNoGuess",
+                 "ox-bow tie",
+                 "OXBWTIE",
                  {Result::Right, Result::Right, Result::Right, Result::Right, Result::Right, Result::Right,
                   Result::Won},
-                 "OX-BOW TIE", 0},
-        PlayCase{"SevenWrongLettersAreSurvived", "Ox", "ABCDEFG",
+                 "OX-BOW TIE",
+                 0},
+        PlayCase{"SevenWrongLettersAreSurvived",
+                 "Ox",
+                 "ABCDEFG",
                  {Result::Wrong, Result::Wrong, Result::Wrong, Result::Wrong, Result::Wrong, Result::Wrong,
                   Result::Wrong},
-                 "--", 7},
-        PlayCase{"TheEighthWrongLetterLoses", "Ox", "ABCDEFGH",
+                 "--",
+                 7},
+        PlayCase{"TheEighthWrongLetterLoses",
+                 "Ox",
+                 "ABCDEFGH",
                  {Result::Wrong, Result::Wrong, Result::Wrong, Result::Wrong, Result::Wrong, Result::Wrong,
                   Result::Wrong, Result::Lost},
-                 "--", 8},
-        PlayCase{"ARightLetterAfterWrongOnesKeepsTheCount", "Ox", "ABO",
-                 {Result::Wrong, Result::Wrong, Result::Right}, "O-", 2}),
+                 "--",
+                 8},
+        PlayCase{"ARightLetterAfterWrongOnesKeepsTheCount",
+                 "Ox",
+                 "ABO",
+                 {Result::Wrong, Result::Wrong, Result::Right},
+                 "O-",
+                 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Hangman, OnlyTheLastLetterPressedDuringTheWaitIsJudged) {
@@ -113,10 +130,12 @@ TEST(Hangman, TheSpokenWordLineTellsBlanksFromHyphens) {
   HangmanGame game;
   game.OpenAllLetters();
   game.NewWord("well-known bear");
-  EXPECT_EQ(game.SpokenWordLine(), "blank blank blank blank hyphen blank blank blank blank blank, blank blank blank blank");
+  EXPECT_EQ(game.SpokenWordLine(),
+            "blank blank blank blank hyphen blank blank blank blank blank, blank blank blank blank");
   game.Press('E');
   game.Check();
-  EXPECT_EQ(game.SpokenWordLine(), "blank E blank blank hyphen blank blank blank blank blank, blank E blank blank");
+  EXPECT_EQ(game.SpokenWordLine(),
+            "blank E blank blank hyphen blank blank blank blank blank, blank E blank blank");
   EXPECT_EQ(game.GuessesLeft(), HangmanGame::kWrongGuessesToLose);
   game.Press('Z');
   game.Check();

@@ -1,8 +1,9 @@
+#include "games/word_list.h"
+
 #include <gtest/gtest.h>
 
 #include "content/fields.h"
 #include "content/program_state.h"
-#include "games/word_list.h"
 #include "games/hangman.h"
 #include "games/word_list_fixture.h"
 #include "games/word_search.h"
@@ -50,7 +51,10 @@ TEST_F(WordListTest, ListsThatCannotMakeAGameAreRefusedWithAMessage) {
       {"no letter to guess", WordListFile({"123", "- -", "1 2 3 4 5 6 7 8 9 10 11 12"}), WordGame::Hangman,
        "holds no word"},
       {"19 words once case and the first blank are gone",
-       WordListFile(Numbered("word", 19) << "WORDA" << "wor da" << "x" << "a name far too long for the grid"),
+       WordListFile(Numbered("word", 19) << "WORDA"
+                                         << "wor da"
+                                         << "x"
+                                         << "a name far too long for the grid"),
        WordGame::WordSearch, "holds only 19 different words"},
   };
   for (const auto& c : cases) {
@@ -66,19 +70,26 @@ TEST_F(WordListTest, ListsThatCannotMakeAGameAreRefusedWithAMessage) {
 }
 
 TEST_F(WordListTest, KeepsTheEntriesTheGameCanUse) {
-  const QStringList entries = Numbered("bird", 20) << "a" << "a twenty letter entry" << "more than twenty chars"
-                                                   << "ostrich" << "?!";
+  const QStringList entries = Numbered("bird", 20) << "a"
+                                                   << "a twenty letter entry"
+                                                   << "more than twenty chars"
+                                                   << "ostrich"
+                                                   << "?!";
   folder.write("Word_lists/Birds.txt", WordListFile(entries));
   QString message;
 
   // Hangman takes an entry of any length; only the word search is bound by its grid.
   ASSERT_TRUE(LoadWordList("Birds", WordGame::Hangman, &message)) << message.toStdString();
-  EXPECT_EQ(LoadedWords(),
-            Numbered("bird", 20) << "a" << "a twenty letter entry" << "more than twenty chars" << "ostrich");
+  EXPECT_EQ(LoadedWords(), Numbered("bird", 20) << "a"
+                                                << "a twenty letter entry"
+                                                << "more than twenty chars"
+                                                << "ostrich");
   EXPECT_TRUE(State().Exercise.Item(25, 1).isEmpty());
 
   ASSERT_TRUE(LoadWordList("Birds", WordGame::WordSearch, &message)) << message.toStdString();
-  EXPECT_EQ(LoadedWords(), Numbered("bird", 20) << "a twenty letter entry" << "ostrich" << "?!");
+  EXPECT_EQ(LoadedWords(), Numbered("bird", 20) << "a twenty letter entry"
+                                                << "ostrich"
+                                                << "?!");
 }
 
 // Whatever a damaged list holds, a game starts only with words it can finish: Hangman's
@@ -98,7 +109,8 @@ TEST_F(WordListTest, DamagedListsStartOnlyGamesThatCanEnd) {
     }
     const QStringList words = LoadedWords();
     ASSERT_TRUE(words.size() >= 1 && words.size() <= kMaxItems);
-    for (int r = static_cast<int>(words.size()) + 1; r <= kMaxItems; ++r) ASSERT_TRUE(State().Exercise.Item(r, 1).isEmpty());
+    for (int r = static_cast<int>(words.size()) + 1; r <= kMaxItems; ++r)
+      ASSERT_TRUE(State().Exercise.Item(r, 1).isEmpty());
     if (game == WordGame::Hangman) {
       HangmanGame g;
       g.OpenAllLetters();
@@ -114,7 +126,8 @@ TEST_F(WordListTest, DamagedListsStartOnlyGamesThatCanEnd) {
       const Puzzle p = MakePuzzle(DrawPuzzleWords(words, kPuzzleWordCount));
       ASSERT_TRUE(p.WordCount() >= 1 && p.WordCount() <= kPuzzleWordCount);
       for (const PuzzleWord& w : p.Words)
-        ASSERT_TRUE(w.StartCell >= 0 && w.EndCell >= 0 && w.StartCell < 400 && w.EndCell < 400) << w.Word.toStdString();
+        ASSERT_TRUE(w.StartCell >= 0 && w.EndCell >= 0 && w.StartCell < 400 && w.EndCell < 400)
+            << w.Word.toStdString();
     }
   }
 }

@@ -2,8 +2,8 @@
 #include <QtTest>
 
 #include "app/menu_window.h"
-#include "games/word_search_window.h"
 #include "games/word_list_fixture.h"
+#include "games/word_search_window.h"
 #include "support/test_support.h"
 #include "ui/frame_widget.h"
 #include "ui/random.h"
@@ -11,7 +11,9 @@
 
 namespace {
 // Where the pointer goes for a cell, in the grid's pixels.
-QPoint CellPoint(int cell) { return CellAnchor(cell, 20) / 15; }
+QPoint CellPoint(int cell) {
+  return CellAnchor(cell, 20) / 15;
+}
 }  // namespace
 
 class WordSearchWindowTest : public QObject {
@@ -22,12 +24,13 @@ class WordSearchWindowTest : public QObject {
     UseManualTimers(true);
     SeedRandom(5);
     folder.write("Word_lists/Fruit.txt",
-                 WordListFile({"apple", "banana", "cherry", "grape", "lemon", "lime", "mango", "melon", "orange",
-                           "peach", "pear", "plum", "apricot", "blackberry", "blueberry", "raspberry",
-                           "strawberry", "kiwi fruit", "passion fruit", "grapefruit", "pineapple", "watermelon",
-                           "nectarine", "fig", "date"}));
-    folder.write("Word_lists/Trees.txt", WordListFile({"oak", "ash", "elm", "beech", "birch", "yew", "pine", "fir",
-                                                   "larch", "maple", "lime", "willow"}));
+                 WordListFile({"apple",     "banana",     "cherry",     "grape",         "lemon",
+                               "lime",      "mango",      "melon",      "orange",        "peach",
+                               "pear",      "plum",       "apricot",    "blackberry",    "blueberry",
+                               "raspberry", "strawberry", "kiwi fruit", "passion fruit", "grapefruit",
+                               "pineapple", "watermelon", "nectarine",  "fig",           "date"}));
+    folder.write("Word_lists/Trees.txt", WordListFile({"oak", "ash", "elm", "beech", "birch", "yew", "pine",
+                                                       "fir", "larch", "maple", "lime", "willow"}));
     folder.activate();
     menu = new MainMenuWindow;
     menu->LoadMainWindow();
@@ -91,8 +94,10 @@ class WordSearchWindowTest : public QObject {
     // The others, every second one marked backwards.
     for (int k = 1; k < puzzle.WordCount(); ++k) {
       const PuzzleWord& w = puzzle.Words[k];
-      if (k % 2) select(w.EndCell, w.StartCell);
-      else select(w.StartCell, w.EndCell);
+      if (k % 2)
+        select(w.EndCell, w.StartCell);
+      else
+        select(w.StartCell, w.EndCell);
       QVERIFY2(w.Found, qPrintable(w.Clue));
       if (k + 1 < puzzle.WordCount()) AdvanceTimers(2000);
     }

@@ -1,3 +1,5 @@
+#include "games/word_search.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -5,16 +7,49 @@
 #include <optional>
 
 #include "games/word_list.h"
-#include "games/word_search.h"
 #include "ui/random.h"
 
 namespace {
-const QStringList kAnimals = {
-    "electroencephalogram", "hippopotamus", "rhinoceros", "crocodile", "polar bear", "orang-utan",
-    "jack in the box", "mountain goat", "kangaroo", "chimpanzee", "giraffe", "elephant", "leopard",
-    "cheetah", "gorilla", "buffalo", "antelope", "hyena", "zebra", "lion", "tiger", "wolf", "fox",
-    "otter", "badger", "beaver", "moose", "mammoth", "emu", "ox", "camel", "jaguar", "puma",
-    "koala", "lynx", "panda", "bison", "yak", "gnu", "o'possum"};
+const QStringList kAnimals = {"electroencephalogram",
+                              "hippopotamus",
+                              "rhinoceros",
+                              "crocodile",
+                              "polar bear",
+                              "orang-utan",
+                              "jack in the box",
+                              "mountain goat",
+                              "kangaroo",
+                              "chimpanzee",
+                              "giraffe",
+                              "elephant",
+                              "leopard",
+                              "cheetah",
+                              "gorilla",
+                              "buffalo",
+                              "antelope",
+                              "hyena",
+                              "zebra",
+                              "lion",
+                              "tiger",
+                              "wolf",
+                              "fox",
+                              "otter",
+                              "badger",
+                              "beaver",
+                              "moose",
+                              "mammoth",
+                              "emu",
+                              "ox",
+                              "camel",
+                              "jaguar",
+                              "puma",
+                              "koala",
+                              "lynx",
+                              "panda",
+                              "bison",
+                              "yak",
+                              "gnu",
+                              "o'possum"};
 
 // The cells from one cell to another along a row, a column or a diagonal, or nothing.
 std::optional<std::vector<int>> CellsBetween(const Puzzle& p, int from, int to) {
@@ -59,7 +94,8 @@ TEST(PuzzleMaker, EveryPuzzleHoldsItsWordsAndCapitalsElsewhere) {
       if (w.Word.size() == 20) {
         ++twentyLetterRuns;
         const int r = w.StartCell / 20, c = w.StartCell % 20;
-        EXPECT_TRUE((r == w.EndCell / 20 && (c == 0 || c == 19)) || (c == w.EndCell % 20 && (r == 0 || r == 19)))
+        EXPECT_TRUE((r == w.EndCell / 20 && (c == 0 || c == 19)) ||
+                    (c == w.EndCell % 20 && (r == 0 || r == 19)))
             << "starts at row " << r << ", column " << c;
       }
     }
@@ -74,7 +110,9 @@ TEST(PuzzleMaker, EveryPuzzleHoldsItsWordsAndCapitalsElsewhere) {
 
 TEST(PuzzleMaker, DrawsDifferentWordsLongestFirst) {
   SeedRandom(7);
-  const QStringList entries = QStringList(kAnimals) << "Lion" << "polarbear" << "Polar bear";
+  const QStringList entries = QStringList(kAnimals) << "Lion"
+                                                    << "polarbear"
+                                                    << "Polar bear";
   for (int round = 0; round < 50; ++round) {
     const std::vector<PuzzleWord> drawn = DrawPuzzleWords(entries, 20);
     ASSERT_EQ(drawn.size(), 20u);
@@ -115,8 +153,8 @@ TEST(PuzzleMaker, WordsCrossOnlyOnTheSameLetter) {
     const char* second;
     bool crosses;
   } cases[] = {
-      {"MMMMM", "mmmmm", true},   {"MAMMA", "mamma", true},   {"MMMMM", "-----", false},
-      {"GGGGG", "'''''", false},  {"@@@@@", "     ", false},  {"LLAMA", "LLAMB", false},
+      {"MMMMM", "mmmmm", true},  {"MAMMA", "mamma", true},  {"MMMMM", "-----", false},
+      {"GGGGG", "'''''", false}, {"@@@@@", "     ", false}, {"LLAMA", "LLAMB", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.second);
@@ -136,7 +174,8 @@ TEST(PuzzleMaker, TheMaskChoosesTheDirections) {
   SeedRandom(3);
   const Puzzle p = MakePuzzle(words, 10, 20, 20);
   ASSERT_EQ(p.WordCount(), 4);
-  for (const PuzzleWord& w : p.Words) EXPECT_EQ(w.EndCell, w.StartCell - (w.Word.size() - 1)) << w.Word.toStdString();
+  for (const PuzzleWord& w : p.Words)
+    EXPECT_EQ(w.EndCell, w.StartCell - (w.Word.size() - 1)) << w.Word.toStdString();
 }
 
 // A puzzle with known places: OTTER across row 2 from column 3, PUMA down-right from (5, 5).
@@ -147,7 +186,9 @@ Puzzle SmallPuzzle() {
   return p;
 }
 
-QPoint Anchor(int row, int column) { return CellAnchor(row * 20 + column, 20); }
+QPoint Anchor(int row, int column) {
+  return CellAnchor(row * 20 + column, 20);
+}
 
 TEST(Selection, OnlyTheTwoEndCellsCountInEitherOrder) {
   Puzzle found = SmallPuzzle();
@@ -222,6 +263,7 @@ TEST(GridCursor, TellsTheLetterItsPlaceAndTheWordsLeft) {
   cursor.Move(1, 0, 20, 20);
   p.Words[1].Found = true;
   p.FoundCount = 1;
-  EXPECT_EQ(GridCursorDescription(p, cursor), "Letter Q, row 3, column 5; line begun at row 3, column 4; 1 word to find");
+  EXPECT_EQ(GridCursorDescription(p, cursor),
+            "Letter Q, row 3, column 5; line begun at row 3, column 4; 1 word to find");
 }
 }  // namespace

@@ -124,14 +124,15 @@ class NotesPagesTest : public QObject {
   }
 
   void notesFileShownAndTroubleNamed() {
-    folder_.write("Notes/Word Order.txt", "Adjectives\r\n\"opinion, size, age\"\r\n\"a @nice@ +2 cake\"\r\n3 + 4\r\n");
+    folder_.write("Notes/Word Order.txt",
+                  "Adjectives\r\n\"opinion, size, age\"\r\n\"a @nice@ +2 cake\"\r\n3 + 4\r\n");
     LoadExercise("Adverbs Word Order", 10, 5);
     State().Exercise.Header.HelpKind = 2;
     State().Exercise.Header.NotesFile = "Word Order";
     MessageRecorder messages;
     NotesPageWindow* page = Open("HelpPage2");
-    QCOMPARE(Box(page, 0)->rows(),
-             (QStringList{"Adjectives", "opinion, size, age", QString::fromUtf8("a \"nice\" \u00a32 cake"), "3 + 4"}));
+    QCOMPARE(Box(page, 0)->rows(), (QStringList{"Adjectives", "opinion, size, age",
+                                                QString::fromUtf8("a \"nice\" \u00a32 cake"), "3 + 4"}));
     QVERIFY(!Shown(Box(page, 1)));
     QVERIFY(messages.messages.isEmpty());
     page->Close();
@@ -150,7 +151,8 @@ class NotesPagesTest : public QObject {
         "Your town council wants to turn the old railway station into a shopping centre. Write a story that "
         "begins with the day the last train left, and ends with the opening of the new centre, describing "
         "how the people of the town felt about the change.";
-    folder_.write("Notes/Narrative Essays.txt", EncodeCp1252("2\r\n\"" + longTopic + "\"\r\nA day to remember\r\n"));
+    folder_.write("Notes/Narrative Essays.txt",
+                  EncodeCp1252("2\r\n\"" + longTopic + "\"\r\nA day to remember\r\n"));
     menu_->OpenEssayTopics("Narrative Essays");
     AdvanceTimers(20);
     auto* page = qobject_cast<NotesPageWindow*>(FindChildWindow("HelpPage3"));

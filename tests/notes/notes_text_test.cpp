@@ -1,7 +1,8 @@
+#include "notes/notes_text.h"
+
 #include <gtest/gtest.h>
 
 #include "content/fields.h"
-#include "notes/notes_text.h"
 #include "support/file_damage.h"
 #include "support/test_support.h"
 
@@ -20,7 +21,9 @@ ExerciseFile Exercise(std::initializer_list<std::array<const char*, 3>> rows, QS
   return ex;
 }
 
-QByteArray Cp1252(const QString& text) { return EncodeCp1252(text); }
+QByteArray Cp1252(const QString& text) {
+  return EncodeCp1252(text);
+}
 
 TEST(HelpPage1Text, ColumnsCarryTheTitlesAnnotations) {
   struct Case {
@@ -81,8 +84,8 @@ TEST(HelpPage1Columns, EachOpenerSetsWhatItsTypeNeeds) {
     NotesColumns expected;
   };
   const Case cases[] = {
-      {fresh, 1, true, narrowed},   {fresh, 2, true, narrowed},   {narrowed, 1, false, fresh},
-      {narrowed, 9, false, fresh},  {fresh, 6, false, shifted},   {narrowed, 12, false, shiftedNarrowed},
+      {fresh, 1, true, narrowed},     {fresh, 2, true, narrowed},   {narrowed, 1, false, fresh},
+      {narrowed, 9, false, fresh},    {fresh, 6, false, shifted},   {narrowed, 12, false, shiftedNarrowed},
       {narrowed, 7, false, narrowed}, {shifted, 7, false, shifted},
   };
   for (const Case& c : cases) {
@@ -99,14 +102,15 @@ TEST(HelpPage3Text, PhraseListsAndEssayTopics) {
   EXPECT_EQ(phrases.boxes[1], QStringList{"incidentally"});
   EXPECT_TRUE(IsPhraseList("Common Phrases 2"));
 
-  const NotesText topics = HelpPage3Text("Narrative Essays", Exercise({{"A day I will never forget", "", ""}}));
+  const NotesText topics =
+      HelpPage3Text("Narrative Essays", Exercise({{"A day I will never forget", "", ""}}));
   EXPECT_EQ(topics.title, "Writing: Essay Topics: Narrative Essays");
   EXPECT_EQ(topics.boxes[0], QStringList{"A day I will never forget"});
 }
 
 TEST(GlossaryText, RhymingSlangGetsItsNotes) {
-  const ExerciseFile ex = Exercise({{"Hampstead Heath", "teeth", ""}, {"china plate", "mate", ""}, {"apples", "stairs", ""}},
-                                   {"Cockney"});
+  const ExerciseFile ex = Exercise(
+      {{"Hampstead Heath", "teeth", ""}, {"china plate", "mate", ""}, {"apples", "stairs", ""}}, {"Cockney"});
   const NotesText slang = GlossaryText("Rhyming Slang", ex);
   EXPECT_EQ(slang.boxes[0][0], "  Hampstead Heath");
   EXPECT_EQ(slang.boxes[1], (QStringList{"teeth (pronounced 'teef')", "mate (friend)", "stairs"}));
@@ -120,7 +124,8 @@ TEST(ReadNotesFile, OneLinePerFieldWithMarkersOnlyBesideAnAtSign) {
                Cp1252("\"Price: +5, or @cheap@\"\r\n1 + 1 = 2\r\n\"\"\r\nlast line\r\n"));
   const NotesFileText f = ReadNotesFile(folder.path() + "Notes/", "Word Order");
   EXPECT_FALSE(f.pastTable);
-  EXPECT_EQ(f.column0, (QStringList{QString::fromUtf8("Price: \u00a35, or \"cheap\""), "1 + 1 = 2", "", "last line"}));
+  EXPECT_EQ(f.column0,
+            (QStringList{QString::fromUtf8("Price: \u00a35, or \"cheap\""), "1 + 1 = 2", "", "last line"}));
   EXPECT_TRUE(f.column1.isEmpty());
   EXPECT_TRUE(f.problem.isEmpty());
 }
@@ -128,7 +133,8 @@ TEST(ReadNotesFile, OneLinePerFieldWithMarkersOnlyBesideAnAtSign) {
 TEST(ReadNotesFile, PastTableShowsBaseAndPastOfAllRows) {
   TempProgramFolder folder;
   QByteArray full;
-  for (int i = 1; i <= kPastTableRows; ++i) full += QStringLiteral("base%1,past%1,part%1\r\n").arg(i).toLatin1();
+  for (int i = 1; i <= kPastTableRows; ++i)
+    full += QStringLiteral("base%1,past%1,part%1\r\n").arg(i).toLatin1();
   folder.write("Notes/Simple Past Irregular.txt", full);
   const NotesFileText f = ReadNotesFile(folder.path() + "Notes/", "Simple Past Irregular");
   EXPECT_TRUE(f.pastTable);
@@ -199,11 +205,16 @@ TEST(NotesScroll, KeysMoveWithinTheRange) {
     int key, value, expected;
   };
   const Case cases[] = {
-      {Qt::Key_PageUp, 10000, 10000 - 8040 + 120}, {Qt::Key_PageUp, 8040, 0},
-      {Qt::Key_PageDown, 0, 8040 - 120},           {Qt::Key_PageDown, 12000, max},
-      {Qt::Key_Home, 5000, 0},                     {Qt::Key_End, 0, max},
-      {Qt::Key_Up, 5000, 3000},                    {Qt::Key_Up, 2000, 0},
-      {Qt::Key_Down, 5000, 7000},                  {Qt::Key_Down, 18000, max},
+      {Qt::Key_PageUp, 10000, 10000 - 8040 + 120},
+      {Qt::Key_PageUp, 8040, 0},
+      {Qt::Key_PageDown, 0, 8040 - 120},
+      {Qt::Key_PageDown, 12000, max},
+      {Qt::Key_Home, 5000, 0},
+      {Qt::Key_End, 0, max},
+      {Qt::Key_Up, 5000, 3000},
+      {Qt::Key_Up, 2000, 0},
+      {Qt::Key_Down, 5000, 7000},
+      {Qt::Key_Down, 18000, max},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);

@@ -1,3 +1,5 @@
+#include "pages/class_record.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -5,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include "content/program_state.h"
-#include "pages/class_record.h"
 #include "pages/record_chart.h"
 #include "users/user_file.h"
 
@@ -14,7 +15,8 @@ namespace {
 // Every maximum is 20, but exercise 2 has none known (a short or damaged catalogue line).
 ExerciseCatalog Catalog() {
   ExerciseCatalog c;
-  for (int n = 1; n <= kCatalogRows; ++n) c.rows.push_back({n, QStringLiteral("Title %1").arg(n), n == 2 ? 0 : 20});
+  for (int n = 1; n <= kCatalogRows; ++n)
+    c.rows.push_back({n, QStringLiteral("Title %1").arg(n), n == 2 ? 0 : 20});
   return c;
 }
 
@@ -159,7 +161,8 @@ TEST(ClassRecord, CsvQuotesWhatWouldSplitAField) {
 
   ClassTable t;
   t.headers = {"Learner", "Grammar: average % of scores above 0"};
-  t.rows = {{0, {{"Zoë, \"Z\"", std::nullopt}, {"67%", 66.6}}}, {1, {{"Ben", std::nullopt}, {"", std::nullopt}}}};
+  t.rows = {{0, {{"Zoë, \"Z\"", std::nullopt}, {"67%", 66.6}}},
+            {1, {{"Ben", std::nullopt}, {"", std::nullopt}}}};
   const QByteArray csv = ClassTableCsv(t, {1, 0});
   EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
   EXPECT_EQ(QString::fromUtf8(csv.mid(3)),

@@ -29,7 +29,8 @@ class ClassWindowTest : public QObject {
   TempProgramFolder folder_;
   std::unique_ptr<MainMenuWindow> menu_;
 
-  void WriteUser(const QString& file, const QString& name, std::initializer_list<std::pair<int, int>> scores) {
+  void WriteUser(const QString& file, const QString& name,
+                 std::initializer_list<std::pair<int, int>> scores) {
     UserFile u;
     u.Password = "pw";
     u.Name = name;
@@ -131,7 +132,8 @@ class ClassWindowTest : public QObject {
 
     // A double click opens Anna's work record; "Back" comes back; Enter opens Ben's.
     const QRect anna = learners->visualRect(learners->model()->index(0, 0));
-    QTest::mouseClick(learners->viewport(), Qt::LeftButton, {}, anna.center());  // the press a double click follows
+    QTest::mouseClick(learners->viewport(), Qt::LeftButton, {},
+                      anna.center());  // the press a double click follows
     QTest::mouseDClick(learners->viewport(), Qt::LeftButton, {}, anna.center());
     QVERIFY(Shown(w->LearnerPage) && !Shown(w->Tabs));
     QVERIFY(w->LearnerTitle->text().contains("Anna"));

@@ -24,7 +24,8 @@ WorkRecordSlots Record(std::initializer_list<std::pair<int, int>> scores, int ot
 TEST(TextPages, TitleChoosesThePage) {
   EXPECT_EQ(PageForTitle("Listening"), TextPage::Listening);
   EXPECT_EQ(PageForTitle("About Quorvane"), TextPage::About);
-  for (const char* other : {"User", "ann", "listening", "About"}) EXPECT_EQ(PageForTitle(other), TextPage::WorkRecord);
+  for (const char* other : {"User", "ann", "listening", "About"})
+    EXPECT_EQ(PageForTitle(other), TextPage::WorkRecord);
 }
 
 TEST(TextPages, TwentyDistinctSecureLinks) {
@@ -64,14 +65,22 @@ TEST(WorkRecordTable, GroupsOnlyWithScoresAndNumbersAligned) {
   catalog.rows[32].MaxScore = 5;
   catalog.rows[39].MaxScore = 55;
   catalog.rows[99].MaxScore = 100;
-  const std::vector<WorkRecordLine> table = WorkRecordTable(catalog, Record({{5, 0}, {33, 5}, {40, 55}, {100, 100}}));
+  const std::vector<WorkRecordLine> table =
+      WorkRecordTable(catalog, Record({{5, 0}, {33, 5}, {40, 55}, {100, 100}}));
 
   std::vector<std::array<QString, 3>> got;
   for (const WorkRecordLine& l : table) got.push_back({l.topic, l.score, l.maximum});
   const std::vector<std::array<QString, 3>> expected = {
-      {"Grammar:", "", ""},        {"Title 5", "  0", " 20"},  {"", "", ""},
-      {"Vocabulary:", "", ""},     {"Title 33", "  5", "  5"}, {"Title 40", " 55", " 55"}, {"", "", ""},
-      {"Use of English:", "", ""}, {"Title 100", "100", "100"}, {"", "", ""},
+      {"Grammar:", "", ""},
+      {"Title 5", "  0", " 20"},
+      {"", "", ""},
+      {"Vocabulary:", "", ""},
+      {"Title 33", "  5", "  5"},
+      {"Title 40", " 55", " 55"},
+      {"", "", ""},
+      {"Use of English:", "", ""},
+      {"Title 100", "100", "100"},
+      {"", "", ""},
   };
   EXPECT_EQ(got, expected);
 }
@@ -148,8 +157,10 @@ TEST(WorkRecordPrint, LongRecordRepeatsTheColumnHeadingOnEveryNewPage) {
   int entries = 0, headings = 0;
   for (const PrintPage& p : pages)
     for (const PrintLine& l : p)
-      if (l.fields.size() == 3 && l.fields[0].column == 8) ++entries;
-      else if (l.fields.size() == 1 && l.fields[0].text.endsWith(':')) ++headings;
+      if (l.fields.size() == 3 && l.fields[0].column == 8)
+        ++entries;
+      else if (l.fields.size() == 1 && l.fields[0].text.endsWith(':'))
+        ++headings;
   EXPECT_EQ(entries, kCatalogRows);
   EXPECT_EQ(headings, 8);
 }

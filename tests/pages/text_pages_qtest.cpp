@@ -58,7 +58,8 @@ class TextPagesTest : public QObject {
   static int PdfPages(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return 0;
-    return static_cast<int>(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")));
+    return static_cast<int>(
+        QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")));
   }
 
  private slots:
@@ -124,7 +125,8 @@ class TextPagesTest : public QObject {
     QVERIFY(!Shown(w->VScroll1) && !Shown(w->Picture2));
     for (QLabel* icon : w->IconBox) QVERIFY(!icon->pixmap().isNull());
     const QList<QLabel*> lines = w->Picture3->findChildren<QLabel*>();
-    QVERIFY(std::any_of(lines.begin(), lines.end(), [](QLabel* l) { return l->text().contains("press F2"); }));
+    QVERIFY(
+        std::any_of(lines.begin(), lines.end(), [](QLabel* l) { return l->text().contains("press F2"); }));
     Key(Qt::Key_End);  // no key is handled here
     QVERIFY(w->isVisible());
     QTest::keyClick(w->Command1, Qt::Key_Space);
@@ -154,7 +156,8 @@ class TextPagesTest : public QObject {
     QAccessibleTableInterface* cells = table->tableInterface();
     QCOMPARE(cells->rowCount(), static_cast<int>(topics.size()));
     QCOMPARE(cells->columnCount(), 3);
-    const QStringList row4 = {table->child(12)->text(QAccessible::Name), table->child(13)->text(QAccessible::Name),
+    const QStringList row4 = {table->child(12)->text(QAccessible::Name),
+                              table->child(13)->text(QAccessible::Name),
                               table->child(14)->text(QAccessible::Name)};
     QCOMPARE(row4, (QStringList{topics[4], "5", w->TextLabel[2]->rows()[4].trimmed()}));
     const QList<QAccessibleInterface*> heads = cells->cellAt(4, 1)->tableCellInterface()->columnHeaderCells();
@@ -222,7 +225,8 @@ class TextPagesTest : public QObject {
       QVERIFY(pages.size() >= 3);
       QVERIFY(pages[0].contains("Quorvane Work Record"));
       QVERIFY(pages[0].contains("Name: Ann"));
-      for (int i : {1, 2}) QVERIFY(pages[i].contains(QRegularExpression("Topic\\s+Best\\s+Score\\s+Maximum possible")));
+      for (int i : {1, 2})
+        QVERIFY(pages[i].contains(QRegularExpression("Topic\\s+Best\\s+Score\\s+Maximum possible")));
     }
     w->Close();
   }

@@ -49,7 +49,9 @@ TempProgramFolder::TempProgramFolder() {
   for (const char* d : {"Exercises", "Graphics", "Notes", "Word_lists", "Users"}) QDir(dir_.path()).mkpath(d);
 }
 
-QString TempProgramFolder::path() const { return dir_.path() + '/'; }
+QString TempProgramFolder::path() const {
+  return dir_.path() + '/';
+}
 
 void TempProgramFolder::write(const QString& rel, const QByteArray& bytes) {
   QFile f(path() + rel);
@@ -68,7 +70,9 @@ void TempProgramFolder::copyBundledCourse() {
   }
 }
 
-void TempProgramFolder::activate() const { SetProgramFolder(path()); }
+void TempProgramFolder::activate() const {
+  SetProgramFolder(path());
+}
 
 void TempProgramFolder::startOnBundledCourse() {
   UseManualTimers(true);
@@ -78,4 +82,6 @@ void TempProgramFolder::startOnBundledCourse() {
   ResetRunState();
 }
 
-QString SourceDir() { return QStringLiteral(QUORVANE_SOURCE_DIR); }
+QString SourceDir() {
+  return QStringLiteral(QUORVANE_SOURCE_DIR);
+}

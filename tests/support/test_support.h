@@ -22,7 +22,7 @@ class MessageRecorder {
 class TempProgramFolder {
  public:
   TempProgramFolder();
-  QString path() const;                                    // ends in '/'
+  QString path() const;                                     // ends in '/'
   void write(const QString& rel, const QByteArray& bytes);  // e.g. "Exercises/A.txt"
   // Copies the bundled course (data/) into the folder.
   void copyBundledCourse();

@@ -1,7 +1,8 @@
+#include "ui/zoom.h"
+
 #include <gtest/gtest.h>
 
 #include "ui/twips.h"
-#include "ui/zoom.h"
 
 namespace {
 struct ZoomRestorer {
@@ -18,9 +19,9 @@ TEST(TwipsToPixels, ScaleWithTheZoom) {
     double zoom;
     int pixels;
   } cases[] = {
-      {13845, 1.0, 923}, {13845, 0.5, 462}, {13845, 0.75, 692}, {13845, 1.5, 1385}, {13845, 2.0, 1846},
-      {13845, 3.0, 2769}, {405, 1.5, 41},   {405, 2.0, 54},     {240, 0.67, 11},    {7, 2.0, 1},
-      {0, 3.0, 0},
+      {13845, 1.0, 923},  {13845, 0.5, 462},  {13845, 0.75, 692}, {13845, 1.5, 1385},
+      {13845, 2.0, 1846}, {13845, 3.0, 2769}, {405, 1.5, 41},     {405, 2.0, 54},
+      {240, 0.67, 11},    {7, 2.0, 1},        {0, 3.0, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(PxAt(c.twips, c.zoom), c.pixels) << c.twips << " at " << c.zoom;
 }
@@ -78,8 +79,8 @@ TEST(ZoomSteps, InAndOutWalkTheStepsWithinTheirBounds) {
   struct Case {
     double from, largest, in, out;
   } cases[] = {
-      {1.0, 3.0, 1.1, 0.9},    {0.94, 3.0, 1.0, 0.9}, {1.25, 1.37, 1.37, 1.1}, {1.37, 1.37, 1.37, 1.25},
-      {3.0, 3.0, 3.0, 2.5},    {0.5, 3.0, 0.67, 0.5}, {0.35, 0.35, 0.35, 0.35}, {2.0, 1.37, 2.0, 1.75},
+      {1.0, 3.0, 1.1, 0.9}, {0.94, 3.0, 1.0, 0.9}, {1.25, 1.37, 1.37, 1.1},  {1.37, 1.37, 1.37, 1.25},
+      {3.0, 3.0, 3.0, 2.5}, {0.5, 3.0, 0.67, 0.5}, {0.35, 0.35, 0.35, 0.35}, {2.0, 1.37, 2.0, 1.75},
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(ZoomRule::StepIn(c.from, c.largest), c.in) << c.from;
@@ -98,10 +99,10 @@ TEST(FramePlace, CentredAtStartAndKeptInsideAfterwards) {
     ZoomRule::Area frame;
     int left, top;
   } cases[] = {
-      {{100, 100, 800, 500}, 100, 100},   // inside: stays
-      {{900, 300, 800, 500}, 480, 220},   // hanging out right and below: pulled in
-      {{-50, -5, 800, 500}, 0, 40},       // above the top and left of the screen
-      {{300, 300, 2000, 900}, 0, 40},     // larger than the area: its top-left corner inside
+      {{100, 100, 800, 500}, 100, 100},  // inside: stays
+      {{900, 300, 800, 500}, 480, 220},  // hanging out right and below: pulled in
+      {{-50, -5, 800, 500}, 0, 40},      // above the top and left of the screen
+      {{300, 300, 2000, 900}, 0, 40},    // larger than the area: its top-left corner inside
   };
   for (const Case& c : cases) {
     const ZoomRule::Area a = ZoomRule::KeepInside(work, c.frame);

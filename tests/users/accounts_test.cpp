@@ -1,18 +1,19 @@
+#include "users/accounts.h"
+
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "content/fields.h"
 #include "content/program_state.h"
 #include "support/test_support.h"
 #include "ui/clock.h"
-#include "users/accounts.h"
 #include "users/settings.h"
 #include "users/user_file.h"
 
@@ -37,7 +38,8 @@ class Accounts : public ::testing::Test {
     ReadTeacherPassword();
   }
 
-  void WriteUser(const QString& file, const QString& password, const QString& name, int slot = 0, int score = -1) {
+  void WriteUser(const QString& file, const QString& password, const QString& name, int slot = 0,
+                 int score = -1) {
     UserFile f;
     f.Password = password;
     f.Name = name;
@@ -91,11 +93,13 @@ TEST_F(Accounts, LoginCases) {
       {"own password", "Anna", "rose", nullptr, true, LoginResult::LoginOk, "Anna", ""},
       {"teacher's password", "Anna", "chalk", nullptr, true, LoginResult::LoginOk, "Anna", ""},
       {"master password as shipped", "Anna", "quillfen", kShipped, true, LoginResult::LoginOk, "Anna", ""},
-      {"no settings file: no master password", "Anna", "quillfen", nullptr, true, LoginResult::WrongPassword, "", wrong},
+      {"no settings file: no master password", "Anna", "quillfen", nullptr, true, LoginResult::WrongPassword,
+       "", wrong},
       {"master password turned off", "Anna", "quillfen", off, true, LoginResult::WrongPassword, "", wrong},
       {"master password moved", "Anna", "opal77", moved, true, LoginResult::LoginOk, "Anna", ""},
       {"old master after a move", "Anna", "quillfen", moved, true, LoginResult::WrongPassword, "", wrong},
-      {"other settings only", "Anna", "quillfen", "[Other]\r\nx=1\r\n", true, LoginResult::WrongPassword, "", wrong},
+      {"other settings only", "Anna", "quillfen", "[Other]\r\nx=1\r\n", true, LoginResult::WrongPassword, "",
+       wrong},
       {"master password outside a section", "Anna", "opal77", "MasterPassword=opal77\r\n", true,
        LoginResult::WrongPassword, "", wrong},
       {"wrong case of password", "Anna", "Rose", nullptr, true, LoginResult::WrongPassword, "", wrong},
@@ -175,10 +179,11 @@ TEST_F(Accounts, AnEntryThatCannotBeOpenedIsNeitherMissingNorFree) {
 TEST_F(Accounts, StoreBestScoreKeepsTotalOrPageScoreByCatalogueNumber) {
   LogInAnna();
   WriteUser("Anna.txt", "rose", "Anna");  // nothing done yet, on disk either
-  const std::pair<int, bool> numbers[] = {  // catalogue number, keeps the total score
-      {1, true},   {64, true},  {65, false}, {77, false}, {78, false},  {89, false}, {90, true},
-      {91, true},  {92, false}, {96, false}, {97, true},  {98, true},   {99, false}, {101, false},
-      {102, true}, {110, true}, {111, false}, {116, false}, {117, true}, {130, true}};
+  const std::pair<int, bool> numbers[] = {// catalogue number, keeps the total score
+                                          {1, true},   {64, true},   {65, false},  {77, false},  {78, false},
+                                          {89, false}, {90, true},   {91, true},   {92, false},  {96, false},
+                                          {97, true},  {98, true},   {99, false},  {101, false}, {102, true},
+                                          {110, true}, {111, false}, {116, false}, {117, true},  {130, true}};
   State().WorkRecord.fill(-1);
   for (auto [n, total] : numbers) {
     State().CurrentExerciseNumber = n;
@@ -274,7 +279,8 @@ TEST_F(Accounts, NewUsers) {
   };
   const Case cases[] = {
       {"passwords differ", "Kim", "pw", "pW", NewUserResult::PasswordsDiffer, "Passwords don't match"},
-      {"name taken in other case", "  ANNA ", "pw", "pw", NewUserResult::NameTaken, "User name already in use"},
+      {"name taken in other case", "  ANNA ", "pw", "pw", NewUserResult::NameTaken,
+       "User name already in use"},
       {"only spaces", "   ", "pw", "pw", NewUserResult::NotCreated, "Please type a user name."},
       {"a device name", "CONIN$", "pw", "pw", NewUserResult::BadName, "*"},
       {"name leaving Users", "../Kim", "pw", "pw", NewUserResult::BadName, "*"},
@@ -347,14 +353,17 @@ TEST_F(Accounts, ChangingPasswords) {
 TEST_F(Accounts, StaleSavesAreRemovedAndUserFilesKept) {
   const QStringList leftOvers = {"bob.txt.CfyQsm", "Anna.txt.a1B2c3"};
   const QStringList kept = {"Anna.txt", "mary jane.txt", "Teacher.txt", "notes.txt.bak", "bob.txt.toolong7"};
-  for (const QString& f : leftOvers + QStringList{"notes.txt.bak", "bob.txt.toolong7"}) folder.write("Users/" + f, "x");
+  for (const QString& f : leftOvers + QStringList{"notes.txt.bak", "bob.txt.toolong7"})
+    folder.write("Users/" + f, "x");
   // Just written: another computer sharing the folder may still be saving.
   EXPECT_EQ(RemoveStaleSaves(), 0);
   SetClock([] { return QDateTime::currentDateTime().addSecs(3600); });
   EXPECT_EQ(RemoveStaleSaves(), 2);
   SetClock({});
-  for (const QString& f : leftOvers) EXPECT_FALSE(QFileInfo::exists(folder.path() + "Users/" + f)) << f.toStdString();
-  for (const QString& f : kept) EXPECT_TRUE(QFileInfo::exists(folder.path() + "Users/" + f)) << f.toStdString();
+  for (const QString& f : leftOvers)
+    EXPECT_FALSE(QFileInfo::exists(folder.path() + "Users/" + f)) << f.toStdString();
+  for (const QString& f : kept)
+    EXPECT_TRUE(QFileInfo::exists(folder.path() + "Users/" + f)) << f.toStdString();
 }
 
 // Another computer saves the same learner between our login and our save: its scores and

@@ -20,7 +20,9 @@
 #include "users/user_file.h"
 
 namespace {
-void Enter(QLineEdit* field) { QTest::keyClick(field, Qt::Key_Return); }
+void Enter(QLineEdit* field) {
+  QTest::keyClick(field, Qt::Key_Return);
+}
 
 void Type(QLineEdit* field, const QString& text) {
   field->clear();
@@ -36,7 +38,9 @@ void WhenModal(UserDialog* dialog, std::function<void()> f) {
   });
 }
 
-QString UserCaption() { return TheMenu()->Entry("MenuLevel1_9")->text(); }
+QString UserCaption() {
+  return TheMenu()->Entry("MenuLevel1_9")->text();
+}
 
 QString EnabledUserEntries() {
   QString s;

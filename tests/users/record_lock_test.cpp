@@ -1,13 +1,14 @@
-#include <gtest/gtest.h>
+#include "users/record_lock.h"
 
-#include <QElapsedTimer>
-#include <QFile>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
+#include <QFile>
+
 #include "content/fields.h"
 #include "support/test_support.h"
-#include "users/record_lock.h"
 
 namespace {
 

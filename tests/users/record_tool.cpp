@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: record_tool PROGRAM_FOLDER create|store NAME PASSWORD [SLOT SCORE]\n");
     return 2;
   }
-  SetMessageHandler([](const QString& text) { std::printf("message: %s\n", qPrintable(QString(text).replace("\r\n", " "))); });
+  SetMessageHandler([](const QString& text) {
+    std::printf("message: %s\n", qPrintable(QString(text).replace("\r\n", " ")));
+  });
   SetBeepHandler([] {});
   SetProgramFolder(args[1]);
   ProgramState& s = State();

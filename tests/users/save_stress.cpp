@@ -4,6 +4,10 @@
 //
 //   save_stress run SAVES [FOLDER]   the whole run; exit status 0 when nothing was lost
 //   save_stress worker FOLDER FIRST LAST LOG SEED   one saving program (started by run)
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,9 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "content/fields.h"
 #include "content/program_state.h"

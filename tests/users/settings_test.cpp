@@ -1,11 +1,12 @@
+#include "users/settings.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
-#include <sys/stat.h>
 
 #include "support/test_support.h"
-#include "users/settings.h"
 
 namespace {
 
@@ -26,9 +27,10 @@ TEST(Settings, MasterPasswordFailsClosed) {
       {"keys without regard to case", Text, "[accounts]\nmasterpassword=opal\n", "opal", ""},
       {"section in capitals", Text, "[ACCOUNTS]\r\nMASTERPASSWORD=opal77\r\n", "opal77", ""},
       {"quoted, with a comma", Text, "[Accounts]\r\nMasterPassword=\"my, word\"\r\n", "my, word", ""},
-      {"comments and a byte-order mark", Text, "\xEF\xBB\xBF; set up by the office\r\n[Accounts]\r\nMasterPassword=x\r\n",
-       "x", ""},
-      {"UTF-8 accent", Text, "[Accounts]\r\nMasterPassword=caf\xC3\xA9\r\n", QString::fromUtf8("caf\xC3\xA9"), ""},
+      {"comments and a byte-order mark", Text,
+       "\xEF\xBB\xBF; set up by the office\r\n[Accounts]\r\nMasterPassword=x\r\n", "x", ""},
+      {"UTF-8 accent", Text, "[Accounts]\r\nMasterPassword=caf\xC3\xA9\r\n", QString::fromUtf8("caf\xC3\xA9"),
+       ""},
       // Saved as Windows-1252: never read as a shorter password.
       {"not UTF-8", Text, "[Accounts]\r\nMasterPassword=caf\xE9\r\n", "", "UTF-8"},
       {"a NUL byte", Text, QByteArray("[Accounts]\r\nMasterPassword=ab\0cd\r\n", 34), "", "UTF-8"},
@@ -51,7 +53,8 @@ TEST(Settings, MasterPasswordFailsClosed) {
     if (c.kind == Pipe) {
       ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
-    if (c.kind == Large) folder.write(kSettingsFileName, "[Accounts]\nMasterPassword=x\n" + QByteArray(100000, ';'));
+    if (c.kind == Large)
+      folder.write(kSettingsFileName, "[Accounts]\nMasterPassword=x\n" + QByteArray(100000, ';'));
     const SettingsFile file = ReadSettingsFile(folder.path());
     EXPECT_EQ(MasterPasswordOf(file), c.password);
     const QString message = SettingsProblemMessage(file);

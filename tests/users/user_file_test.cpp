@@ -1,3 +1,5 @@
+#include "users/user_file.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,7 +9,6 @@
 #include "support/file_damage.h"
 #include "support/test_support.h"
 #include "ui/random.h"
-#include "users/user_file.h"
 
 namespace {
 QByteArray Fixture(const QString& name) {
@@ -35,8 +36,8 @@ TEST(UserFile, HandWrittenFilesReadAndWriteBackByteForByte) {
   const Case cases[] = {
       {"anna.txt", "K3q9Z@x7Lm2PaB8:cD5eF6gH", "Rose12", "Anna", 65, 3},
       // The scrambled "/" is a comma, so this password line is quoted.
-      {"zoe.txt", "0123456789ABCDEFGHIJKLMN", QString::fromUtf8("/p\u00e9"), QString::fromUtf8("Zo\u00eb O'Brien"),
-       90, 32767},
+      {"zoe.txt", "0123456789ABCDEFGHIJKLMN", QString::fromUtf8("/p\u00e9"),
+       QString::fromUtf8("Zo\u00eb O'Brien"), 90, 32767},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
@@ -57,7 +58,8 @@ TEST(UserFile, HandWrittenFilesReadAndWriteBackByteForByte) {
 
 TEST(UserFile, EveryPrintableCharacterSurvivesAtOddAndEvenPositions) {
   for (int code = 0x20; code <= 0xFF; ++code) {
-    if (code == 0x7F || code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D) continue;
+    if (code == 0x7F || code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D)
+      continue;
     const QString c = DecodeCp1252(QByteArray(1, static_cast<char>(code)));
     SCOPED_TRACE(code);
     const QString password = c + c + "x" + c;
@@ -131,17 +133,19 @@ TEST(UserFile, FilesThatCannotBeReadBackSayWhere) {
 }
 
 TEST(UserFile, RefusedNames) {
-  const char* refused[] = {"a/b",   "a\\b",  "..",    ".hidden", "name.", "a,b",  "\"quoted",
-                           "a:b",   "a*b",   "a?b",   "a<b",     "a>b",   "a|b",  "tab\there",
-                           "CON",   "nul",   "Com1",  "lpt9.x",  "aux",  "COM0", "lpt0",
+  const char* refused[] = {"a/b",    "a\\b",        "..",        ".hidden", "name.", "a,b",  "\"quoted",
+                           "a:b",    "a*b",         "a?b",       "a<b",     "a>b",   "a|b",  "tab\there",
+                           "CON",    "nul",         "Com1",      "lpt9.x",  "aux",   "COM0", "lpt0",
                            "CONIN$", "conout$.txt", "Com\u00b9", "CLOCK$"};
   for (const char* name : refused) EXPECT_FALSE(UserNameProblem(QString::fromUtf8(name)).isEmpty()) << name;
   EXPECT_FALSE(UserNameProblem(QString::fromUtf8("\u03a9mega")).isEmpty());  // no Windows-1252 byte
   // A character beyond U+FFFF is named whole, not as half of itself.
-  EXPECT_TRUE(UserNameProblem(QString::fromUtf8("Jo\U0001F600")).contains(QString::fromUtf8("\"\U0001F600\"")));
+  EXPECT_TRUE(
+      UserNameProblem(QString::fromUtf8("Jo\U0001F600")).contains(QString::fromUtf8("\"\U0001F600\"")));
   EXPECT_FALSE(UserNameProblem(QString(41, 'a')).isEmpty());
 
-  const char* accepted[] = {"Anna", "Mary Jane", "O'Brien", "a.b", "J.R. Smith", "Console", "com10", "teacher"};
+  const char* accepted[] = {"Anna",       "Mary Jane", "O'Brien", "a.b",
+                            "J.R. Smith", "Console",   "com10",   "teacher"};
   for (const char* name : accepted) EXPECT_EQ(UserNameProblem(QString::fromUtf8(name)), QString()) << name;
   EXPECT_EQ(UserNameProblem(QString::fromUtf8("Zo\u00eb \u0160imon")), QString());
   EXPECT_EQ(UserNameProblem(QString(40, 'a')), QString());

@@ -1,12 +1,13 @@
+#include "users/users_folder.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
-#include <unistd.h>
 
 #include "support/test_support.h"
 #include "users/settings.h"
-#include "users/users_folder.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST(UsersFolder, ChoiceAsATable) {
   enum SetState { Writable, Missing, NotAFolder };
   struct Case {
     const char* what;
-    bool ownFolder;  // the program folder has a Users folder that can be written
+    bool ownFolder;       // the program folder has a Users folder that can be written
     const char* setting;  // nullptr: no Quorvane.ini
     SetState set;
     bool personalWritable;
@@ -33,14 +34,14 @@ TEST(UsersFolder, ChoiceAsATable) {
       {"a copied program folder keeps its layout", true, "[Folders]\nUsers=shared", Writable, true, Own, ""},
       {"no Users beside the program, no setting", false, nullptr, Writable, true, Personal, ""},
       {"the administrator's folder", false, "[folders]\nusers=shared", Writable, true, Set, ""},
-      {"the administrator's folder is missing, and is not made", false, "[Folders]\nUsers=shared", Missing, true, Set,
-       "does not exist"},
+      {"the administrator's folder is missing, and is not made", false, "[Folders]\nUsers=shared", Missing,
+       true, Set, "does not exist"},
       {"the administrator's folder is a file", false, "[Folders]\nUsers=shared", NotAFolder, true, Set,
        "is not a folder"},
-      {"a bad line elsewhere keeps the class's folder", false, "[Folders]\nUsers=shared\nwhat is this", Writable, true,
-       Set, ""},
-      {"a bad line and no folder: nowhere else either", false, "[Folders]\nUsers /srv/x", Writable, true, Nowhere,
-       "Until the settings file is mended"},
+      {"a bad line elsewhere keeps the class's folder", false, "[Folders]\nUsers=shared\nwhat is this",
+       Writable, true, Set, ""},
+      {"a bad line and no folder: nowhere else either", false, "[Folders]\nUsers /srv/x", Writable, true,
+       Nowhere, "Until the settings file is mended"},
       {"nothing can be written", false, nullptr, Writable, false, Nowhere, "scores cannot be kept"},
   };
   for (const Case& c : cases) {
@@ -51,7 +52,8 @@ TEST(UsersFolder, ChoiceAsATable) {
     if (c.set == Writable) QDir(program.path()).mkdir("shared");
     if (c.set == NotAFolder) Block(program.path() + "shared");
     if (!c.personalWritable) Block(home.path() + "Users");
-    const UsersFolderChoice choice = ChooseUsersFolder(program.path(), ReadSettingsFile(program.path()), home.path());
+    const UsersFolderChoice choice =
+        ChooseUsersFolder(program.path(), ReadSettingsFile(program.path()), home.path());
     const QString expected = c.chosen == Own        ? program.path() + "Users/"
                              : c.chosen == Set      ? program.path() + "shared/"
                              : c.chosen == Personal ? home.path() + "Users/"
@@ -74,8 +76,10 @@ TEST(UsersFolder, ANoticeKeepsThePathOnALineOfItsOwn) {
   TempProgramFolder program, home;
   QDir(program.path() + "Users").removeRecursively();
   program.write(kSettingsFileName, "[Folders]\nUsers=no such folder/Users\n");
-  const UsersFolderChoice choice = ChooseUsersFolder(program.path(), ReadSettingsFile(program.path()), home.path());
-  EXPECT_TRUE(choice.notice.contains("\r\n" + program.path() + "no such folder/Users/\r\n")) << choice.notice.toStdString();
+  const UsersFolderChoice choice =
+      ChooseUsersFolder(program.path(), ReadSettingsFile(program.path()), home.path());
+  EXPECT_TRUE(choice.notice.contains("\r\n" + program.path() + "no such folder/Users/\r\n"))
+      << choice.notice.toStdString();
 }
 
 TEST(UsersFolder, SettingFoldersFromHomeAndFromTheProgramFolder) {

@@ -78,7 +78,11 @@ QString Quoted(const QStringList& fields) {
 }
 
 QByteArray ExerciseText(int type, int helpKind, const QString& instruction, const QList<QStringList>& rows) {
-  QString text = QStringLiteral("%1,%2,\"%3\",\"Grammar:\",%4\r\n").arg(type).arg(helpKind).arg(instruction).arg(rows.size());
+  QString text = QStringLiteral("%1,%2,\"%3\",\"Grammar:\",%4\r\n")
+                     .arg(type)
+                     .arg(helpKind)
+                     .arg(instruction)
+                     .arg(rows.size());
   for (const QStringList& row : rows) text += Quoted(row.mid(0, type == 3 ? 3 : 5)) + "\r\n";
   return text.toLatin1();
 }
@@ -90,7 +94,9 @@ class ChoiceWindowTest : public QObject, ExerciseWindowHarness {
   TempProgramFolder dir;
   QList<Item> items;  // the loaded exercise as the learner reads it
 
-  QRadioButton* option(int i, int k) { return control<QRadioButton>(QStringLiteral("Option%1_%2").arg(k).arg(i)); }
+  QRadioButton* option(int i, int k) {
+    return control<QRadioButton>(QStringLiteral("Option%1_%2").arg(k).arg(i));
+  }
   QLabel* line(int i) { return control<QLabel>(QStringLiteral("Label2_%1").arg(i)); }
   QWidget* frame(int i) { return control<QWidget>(QStringLiteral("QuestionFrame_%1").arg(i)); }
   QWidget* page(int n) { return control<QWidget>(QStringLiteral("Page%1").arg(n)); }
@@ -146,7 +152,8 @@ class ChoiceWindowTest : public QObject, ExerciseWindowHarness {
         items << Item{r[0], r[1], {r[2]}, r[0]};
         continue;
       }
-      Item item{r[0] + " - - - - " + r[1], r[2], {r[3]}, r.value(5, r[0] + ' ' + r[2] + ' ' + r[1]).trimmed()};
+      Item item{
+          r[0] + " - - - - " + r[1], r[2], {r[3]}, r.value(5, r[0] + ' ' + r[2] + ' ' + r[1]).trimmed()};
       if (!r[4].isEmpty()) item.wrong << r[4];
       if (title == "Formal and Informal") item.line = item.done = r[0];
       items << item;
@@ -161,10 +168,13 @@ class ChoiceWindowTest : public QObject, ExerciseWindowHarness {
     dir.copyBundledCourse();
     dir.write("Exercises/Singular or Plural.txt",
               ExerciseText(3, 1, "Choose the word that completes each sentence.", kSingularOrPlural));
-    dir.write("Exercises/Simple or Continuous.txt",
-              ExerciseText(8, 0, "Choose the right form of the verb, present simple or present continuous, then click OK.",
-                           kSimpleOrContinuous));
-    dir.write("Exercises/Formal and Informal.txt", ExerciseText(8, 0, "Formal or informal?", kFormalAndInformalRows));
+    dir.write(
+        "Exercises/Simple or Continuous.txt",
+        ExerciseText(
+            8, 0, "Choose the right form of the verb, present simple or present continuous, then click OK.",
+            kSimpleOrContinuous));
+    dir.write("Exercises/Formal and Informal.txt",
+              ExerciseText(8, 0, "Formal or informal?", kFormalAndInformalRows));
     dir.write("Exercises/Question Tags.txt", ExerciseText(13, 0, "Choose the right tag.", kQuestionTags));
     dir.activate();
     QVERIFY(StartMainWindow());
@@ -340,7 +350,8 @@ class ChoiceWindowTest : public QObject, ExerciseWindowHarness {
   // Whole sentences, no gap, nothing written in; six items need no second half.
   void formalAndInformalKeepsItsSentences() {
     open("Formal and Informal", "Exercise8", kFormalAndInformalRows);
-    QCOMPARE(control<QLabel>("Label4")->x(), Px(kChoiceInstructionMaxLeft));  // a short instruction starts no further right
+    QCOMPARE(control<QLabel>("Label4")->x(),
+             Px(kChoiceInstructionMaxLeft));  // a short instruction starts no further right
     QVERIFY(!comRight()->isEnabled() && !comLeft()->isEnabled());
     for (int i = 0; i < 6; ++i) {
       QVERIFY(!line(i)->text().contains(" - - - - "));

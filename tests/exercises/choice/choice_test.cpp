@@ -34,15 +34,16 @@ TEST(CompletedSentence, SpacingOfTheThreeCompletions) {
       {"Can I pay by", "cheque", "?", "Can I pay by cheque?", "Can I pay by cheque?", "Can I pay by cheque?"},
       {"Can I pay by", "cheque", "!", "Can I pay by cheque!", "Can I pay by cheque!", "Can I pay by cheque!"},
       // A comma keeps its distance in type 8 only; "!" and "?" in type 13 only.
-      {"Yes, I", "know", ", he said.", "Yes, I know , he said.", "Yes, I know, he said.", "Yes, I know, he said."},
+      {"Yes, I", "know", ", he said.", "Yes, I know , he said.", "Yes, I know, he said.",
+       "Yes, I know, he said."},
       {"The kettle", "is boiling", "! Turn it off.", "The kettle is boiling! Turn it off.",
        "The kettle is boiling ! Turn it off.", "The kettle is boiling ! Turn it off."},
-      {"Why", "are you wearing", "? It's warm.", "Why are you wearing? It's warm.", "Why are you wearing ? It's warm.",
-       "Why are you wearing ? It's warm."},
+      {"Why", "are you wearing", "? It's warm.", "Why are you wearing? It's warm.",
+       "Why are you wearing ? It's warm.", "Why are you wearing ? It's warm."},
       // Apostrophes, quotes and full stops after the gap hold on to the choice.
       {"That is", "Tom", "'s car.", "That is Tom's car.", "That is Tom's car.", "That is Tom's car."},
-      {"He said \"I'm", "fine", "\" and left.", "He said \"I'm fine\" and left.", "He said \"I'm fine\" and left.",
-       "He said \"I'm fine\" and left."},
+      {"He said \"I'm", "fine", "\" and left.", "He said \"I'm fine\" and left.",
+       "He said \"I'm fine\" and left.", "He said \"I'm fine\" and left."},
       // An opening quote before the gap: only the reveal looks at a quote standing alone.
       {"She whispered \"", "hello", "to me.", "She whispered \"hello to me.", "She whispered \"hello to me.",
        "She whispered \" hello to me."},
@@ -80,8 +81,10 @@ TEST(CompletedSentence, WhichCompletionAFinishedSlotShows) {
   EXPECT_FALSE(FinishedQuestion(8, "Formal and Informal", formal, false));
   EXPECT_FALSE(FinishedQuestion(8, "Formal and Informal", formal, true));
   // The title is matched exactly, and only for type 8.
-  EXPECT_EQ(FinishedQuestion(8, "formal and informal", formal, false), QString("We regret to inform you. Formal"));
-  EXPECT_EQ(FinishedQuestion(13, "Formal and Informal", formal, false), QString("We regret to inform you. Formal"));
+  EXPECT_EQ(FinishedQuestion(8, "formal and informal", formal, false),
+            QString("We regret to inform you. Formal"));
+  EXPECT_EQ(FinishedQuestion(13, "Formal and Informal", formal, false),
+            QString("We regret to inform you. Formal"));
 }
 
 TEST(ChoiceSlot, QuestionLines) {
@@ -108,9 +111,15 @@ struct PlacementCase {
 TEST(ChoiceSlot, RightChoiceLandsOnEveryButtonAlike) {
   const PlacementCase cases[] = {
       {"type 3", 3, Row("It was - - - - honour.", "an", "a"), 2, {{{"an", "a", ""}, {"a", "an", ""}, {}}}},
-      {"type 8, three choices", 8, Row("You", "go.", "must", "mustn't", "can"), 3,
+      {"type 8, three choices",
+       8,
+       Row("You", "go.", "must", "mustn't", "can"),
+       3,
        {{{"must", "mustn't", "can"}, {"mustn't", "must", "can"}, {"can", "mustn't", "must"}}}},
-      {"type 13, two choices", 13, Row("Take a deep", "and relax.", "breath", "breathe"), 2,
+      {"type 13, two choices",
+       13,
+       Row("Take a deep", "and relax.", "breath", "breathe"),
+       2,
        {{{"breath", "breathe", ""}, {"breathe", "breath", ""}, {}}}},
   };
   constexpr int kDraws = 6000;

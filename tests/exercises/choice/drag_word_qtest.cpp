@@ -23,9 +23,7 @@ class DragWordWindowTest : public QObject, ExerciseWindowHarness {
   QWidget* background() { return control<QWidget>("Background"); }
   int pageCount() { return window()->Run.PageCount; }
 
-  void drag(int k, QWidget* over, QPoint at) {
-    dragWord(tile(k)->Label6, over, at);
-  }
+  void drag(int k, QWidget* over, QPoint at) { dragWord(tile(k)->Label6, over, at); }
   void dragTo(int k, int q) { drag(k, dropPlace(q), dropPlace(q)->rect().center()); }
   void dragHome(int k) { drag(k, background(), QPoint(4, 4)); }
   QPoint homeOf(int k) {
@@ -46,9 +44,7 @@ class DragWordWindowTest : public QObject, ExerciseWindowHarness {
   }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(StartOnBundledCourse(dir, 3));
-  }
+  void initTestCase() { QVERIFY(StartOnBundledCourse(dir, 3)); }
   void cleanupTestCase() { delete menu; }
 
   // Type 4, file order: a page by mouse, with the wrong tile that blocks and is sent home.
@@ -184,12 +180,14 @@ class DragWordWindowTest : public QObject, ExerciseWindowHarness {
       int aimAt;  // -1: not picked
       int shown;
     };
-    const Case cases[] = {{"not picked", -1, 0}, {"picked, aimed at question 3", 2, 2}, {"not picked again", -1, 1}};
+    const Case cases[] = {
+        {"not picked", -1, 0}, {"picked, aimed at question 3", 2, 2}, {"not picked again", -1, 1}};
     for (const Case& c : cases) {
       tile(9)->setFocus();
       if (c.aimAt >= 0) {
         QTest::keyClick(tile(9), Qt::Key_Space);
-        for (int n = 0; n < 20 && tray->ChosenTarget() != c.aimAt; ++n) QTest::keyClick(tile(9), Qt::Key_Down);
+        for (int n = 0; n < 20 && tray->ChosenTarget() != c.aimAt; ++n)
+          QTest::keyClick(tile(9), Qt::Key_Down);
         QCOMPARE(tray->ChosenTarget(), c.aimAt);
       }
       QVERIFY2(mark(c.shown) != done, c.what);
@@ -212,7 +210,8 @@ class DragWordWindowTest : public QObject, ExerciseWindowHarness {
     QVERIFY(question(0)->text().startsWith(start + ' '));
     QVERIFY(!tile(0)->isVisible());
     dragTo(2, 1);
-    QCOMPARE(tile(2)->x(), QuestionStrip(1)->x() + question(1)->geometry().right() + 1 + Px(kDropAfterQuestion));
+    QCOMPARE(tile(2)->x(),
+             QuestionStrip(1)->x() + question(1)->geometry().right() + 1 + Px(kDropAfterQuestion));
     for (int q = 1; q < 10; ++q) {
       if (q == 1) dragHome(2);
       dragTo(q, q);

@@ -1,7 +1,8 @@
+#include "exercises/choice/drag_word.h"
+
 #include <gtest/gtest.h>
 
 #include "content/program_state.h"
-#include "exercises/choice/drag_word.h"
 
 namespace {
 

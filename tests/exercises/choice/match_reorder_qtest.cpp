@@ -3,8 +3,8 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "exercises/exercise_window_harness.h"
 #include "exercises/choice/match_reorder.h"
+#include "exercises/exercise_window_harness.h"
 #include "support/test_support.h"
 #include "ui/random.h"
 
@@ -46,17 +46,15 @@ class MatchReorderWindowTest : public QObject, ExerciseWindowHarness {
   }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(StartOnBundledCourse(dir, 4));
-  }
+  void initTestCase() { QVERIFY(StartOnBundledCourse(dir, 4)); }
   void cleanupTestCase() { delete menu; }
 
   // Every entry opens in its engine, and every question and answer of its file fits its
   // strip or tile on one line.
   void everyEntryOpensAndFits() {
-    const QStringList twelve = {"Business Jargon", "Up and Down", "On and Off", "In and Out", "Other Phrasal Verbs",
-                                "Common Phrases 1", "Common Phrases 2", "Common Phrases 3", "Common Phrases 4",
-                                "Common Phrases 5"};
+    const QStringList twelve = {
+        "Business Jargon",  "Up and Down",      "On and Off",       "In and Out",       "Other Phrasal Verbs",
+        "Common Phrases 1", "Common Phrases 2", "Common Phrases 3", "Common Phrases 4", "Common Phrases 5"};
     for (const QString& title : twelve + QStringList{"Proverbs", "More Wise Sayings"}) {
       form = twelve.contains(title) ? "Exercise12" : "Exercise14";
       open(title);

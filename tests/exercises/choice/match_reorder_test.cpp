@@ -1,7 +1,8 @@
+#include "exercises/choice/match_reorder.h"
+
 #include <gtest/gtest.h>
 
 #include "content/program_state.h"
-#include "exercises/choice/match_reorder.h"
 #include "exercises/framework/exercise_run.h"
 #include "ui/random.h"
 
@@ -62,8 +63,8 @@ TEST_F(ReorderPage, TileShuffledIntoItsOwnRowScoresAtTheFirstCheck) {
   Draw(10);
   Arrange({0, 2, 1, 4, 3, 6, 5, 8, 9, 7});
   Check();
-  EXPECT_EQ(States(), (std::vector<int>{SlotRight, SlotWrong, SlotWrong, SlotWrong, SlotWrong, SlotWrong, SlotWrong,
-                                        SlotWrong, SlotWrong, SlotWrong}));
+  EXPECT_EQ(States(), (std::vector<int>{SlotRight, SlotWrong, SlotWrong, SlotWrong, SlotWrong, SlotWrong,
+                                        SlotWrong, SlotWrong, SlotWrong, SlotWrong}));
   EXPECT_EQ(State().PageScore, 1);
   EXPECT_TRUE(board.Locked(0));
   EXPECT_FALSE(board.Locked(1));
@@ -80,8 +81,8 @@ TEST_F(ReorderPage, FixedAfterAWrongCheckScoresNothingAndFirstTimeRightKeepsItsP
   EXPECT_TRUE(board.Swap(4, 5));
   EXPECT_FALSE(board.Swap(6, 0)) << "a locked tile does not move";
   Check();
-  EXPECT_EQ(States(), (std::vector<int>{SlotRight, SlotRight, SlotDone, SlotDone, SlotDone, SlotDone, SlotWrong,
-                                        SlotWrong, SlotWrong, SlotWrong}));
+  EXPECT_EQ(States(), (std::vector<int>{SlotRight, SlotRight, SlotDone, SlotDone, SlotDone, SlotDone,
+                                        SlotWrong, SlotWrong, SlotWrong, SlotWrong}));
   EXPECT_EQ(State().PageScore, 2);
   EXPECT_EQ(run.FinishedOnPage, 6);
 

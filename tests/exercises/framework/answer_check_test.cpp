@@ -1,10 +1,12 @@
-#include <gtest/gtest.h>
-
 #include "exercises/framework/answer_check.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+QString U(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
 
 struct Case {
   const char* a;
@@ -15,9 +17,8 @@ struct Case {
 TEST(CapitalHelpers, ChangeLettersOnly) {
   // One text in, one out: "a" is the input and "expected" the result.
   const Case capitalInitial[] = {
-      {"the", "", "The"},   {" the", "", " the"}, {"1st", "", "1st"}, {"'s", "", "'s"},
-      {"élan", "", "Élan"}, {"ÿ", "", "Ÿ"},       {"œuvre", "", "Œuvre"},
-      {"ß", "", "ß"},       {"µ", "", "µ"},       {"", "", ""},
+      {"the", "", "The"}, {" the", "", " the"},   {"1st", "", "1st"}, {"'s", "", "'s"}, {"élan", "", "Élan"},
+      {"ÿ", "", "Ÿ"},     {"œuvre", "", "Œuvre"}, {"ß", "", "ß"},     {"µ", "", "µ"},   {"", "", ""},
   };
   for (const Case& c : capitalInitial) EXPECT_EQ(CapitalInitial(U(c.a)), U(c.expected)) << c.a;
 
@@ -48,7 +49,7 @@ TEST(CapitalHelpers, RestoreCapitalsAndMatchInitial) {
   const Case initial[] = {
       // box, model, result
       {"london", "London", "London"}, {"london", "1990", "london"}, {"'s", "Is", "'s"},
-      {"élan", "Élan", "Élan"},       {"", "London", ""},          {"paris", "", "paris"},
+      {"élan", "Élan", "Élan"},       {"", "London", ""},           {"paris", "", "paris"},
   };
   for (const Case& c : initial) EXPECT_EQ(MatchInitialCapital(U(c.a), U(c.b)), U(c.expected)) << c.a;
 }

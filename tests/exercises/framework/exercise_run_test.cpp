@@ -1,10 +1,11 @@
+#include "exercises/framework/exercise_run.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "content/program_state.h"
-#include "exercises/framework/exercise_run.h"
 #include "ui/random.h"
 
 namespace {
@@ -32,7 +33,9 @@ struct RunCase {
   std::vector<PageCase> pages;
 };
 
-void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RunCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PageArithmetic : public testing::TestWithParam<RunCase> {};
 
@@ -45,7 +48,8 @@ TEST_P(PageArithmetic, HeadingsScoresAndResults) {
     SCOPED_TRACE(testing::Message() << "page " << p + 1);
     const PageCase& page = c.pages[p];
     ASSERT_EQ(run.DrawPage(), page.slotsShown);
-    EXPECT_EQ(run.Heading("Vocabulary:", "Nouns from Verbs 1"), "Vocabulary: Nouns from Verbs 1 " + page.heading);
+    EXPECT_EQ(run.Heading("Vocabulary:", "Nouns from Verbs 1"),
+              "Vocabulary: Nouns from Verbs 1 " + page.heading);
     EXPECT_EQ(run.ScoreLine(), QStringLiteral("0 / %1").arg(page.slotsShown));
     for (int i = 0; i < run.PageCount; ++i) {
       EXPECT_FALSE(run.PageFinished());
@@ -65,13 +69,18 @@ TEST_P(PageArithmetic, HeadingsScoresAndResults) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, PageArithmetic,
     testing::Values(
-        RunCase{"ThreePages", 25, 10,
+        RunCase{"ThreePages",
+                25,
+                10,
                 {{7, "(1 to 10 of 25)", 10, "You scored 7 out of 10", "", false},
                  {9, "(11 to 20 of 25)", 10, "You scored 9 out of 10", "(Total 16 out of 20)", false},
                  {3, "(21 to 25 of 25)", 5, "You scored 19 out of 25", "", true}}},
-        RunCase{"OnePageExactlyFull", 20, 20, {{20, "(1 to 20 of 20)", 20, "You scored 20 out of 20", "", true}}},
+        RunCase{
+            "OnePageExactlyFull", 20, 20, {{20, "(1 to 20 of 20)", 20, "You scored 20 out of 20", "", true}}},
         RunCase{"OneShortPage", 7, 10, {{0, "(1 to 7 of 7)", 7, "You scored 0 out of 7", "", true}}},
-        RunCase{"FullSecondPage", 40, 20,
+        RunCase{"FullSecondPage",
+                40,
+                20,
                 {{20, "(1 to 20 of 40)", 20, "You scored 20 out of 20", "", false},
                  {11, "(21 to 40 of 40)", 20, "You scored 31 out of 40", "", true}}},
         RunCase{"SingleItem", 1, 12, {{1, "(1 to 1 of 1)", 1, "You scored 1 out of 1", "", true}}}),
@@ -86,7 +95,8 @@ TEST(PageArithmetic, HeadingWithoutPrefixBeginsWithTheBlank) {
 
 // Every item shows up exactly once in a run, on whatever pages it falls.
 TEST(Draw, EveryItemOncePerRun) {
-  for (auto [items, pageSize] : std::vector<std::pair<int, int>>{{25, 10}, {160, 20}, {41, 20}, {20, 20}, {1, 10}}) {
+  for (auto [items, pageSize] :
+       std::vector<std::pair<int, int>>{{25, 10}, {160, 20}, {41, 20}, {20, 20}, {1, 10}}) {
     for (std::uint64_t seed : {1u, 2u, 99u}) {
       SCOPED_TRACE(testing::Message() << items << " items, page " << pageSize << ", seed " << seed);
       RandomPin pin(seed);
@@ -148,8 +158,8 @@ struct TryCase {
 
 TEST(FirstTryScoring, OnlyAFirstTryRightAnswerScores) {
   const TryCase cases[] = {
-      {"R", SlotRight, 1, 1},  {"WR", SlotDone, 0, 1}, {"WWWR", SlotDone, 0, 1}, {"X", SlotDone, 0, 1},
-      {"WX", SlotDone, 0, 1},  {"RX", SlotRight, 1, 1}, {"XR", SlotDone, 0, 1},  {"XX", SlotDone, 0, 1},
+      {"R", SlotRight, 1, 1},  {"WR", SlotDone, 0, 1},  {"WWWR", SlotDone, 0, 1}, {"X", SlotDone, 0, 1},
+      {"WX", SlotDone, 0, 1},  {"RX", SlotRight, 1, 1}, {"XR", SlotDone, 0, 1},   {"XX", SlotDone, 0, 1},
       {"RR", SlotRight, 1, 1}, {"W", SlotWrong, 0, 0},
   };
   for (const TryCase& c : cases) {
@@ -193,10 +203,8 @@ TEST(NextOpenSlot, SearchesOnThenFromTheTop) {
     int expected;
   };
   const Case cases[] = {
-      {{SlotRight, SlotOpen, SlotOpen}, 0, 1},
-      {{SlotOpen, SlotRight, SlotWrong}, 1, 2},
-      {{SlotOpen, SlotDone, SlotRight}, 2, 0},
-      {{SlotWrong, SlotDone, SlotRight}, 1, 0},
+      {{SlotRight, SlotOpen, SlotOpen}, 0, 1},  {{SlotOpen, SlotRight, SlotWrong}, 1, 2},
+      {{SlotOpen, SlotDone, SlotRight}, 2, 0},  {{SlotWrong, SlotDone, SlotRight}, 1, 0},
       {{SlotDone, SlotRight, SlotDone}, 0, -1},
   };
   for (const Case& c : cases) {

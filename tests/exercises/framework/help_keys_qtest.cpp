@@ -12,7 +12,8 @@ class HelpKeysTest : public QObject, ExerciseWindowHarness {
   static QWidget* focus() { return QApplication::focusWidget(); }
   ChildWindow* shownNotes() {
     for (int kind = 1; kind <= 5; ++kind)
-      if (ChildWindow* page = FindChildWindow(QStringLiteral("HelpPage%1").arg(kind)); page->isVisible()) return page;
+      if (ChildWindow* page = FindChildWindow(QStringLiteral("HelpPage%1").arg(kind)); page->isVisible())
+        return page;
     return nullptr;
   }
   // Tab from the focus, once round the window; whether it stops on `target`.

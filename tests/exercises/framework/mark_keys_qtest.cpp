@@ -5,7 +5,8 @@
 
 namespace {
 QByteArray WordFormsFile(const QList<QPair<QString, QString>>& rows) {
-  QString text = QStringLiteral("1\r\n1\r\n\"Write the noun.\"\r\n\"Vocabulary:\"\r\n%1\r\n").arg(rows.size());
+  QString text =
+      QStringLiteral("1\r\n1\r\n\"Write the noun.\"\r\n\"Vocabulary:\"\r\n%1\r\n").arg(rows.size());
   for (const auto& [verb, noun] : rows) text += QStringLiteral("\"%1\",\"%2\"\r\n").arg(verb, noun);
   return (text + "0\r\n").toLatin1();
 }
@@ -66,8 +67,9 @@ class MarkKeysTest : public QObject, ExerciseWindowHarness {
     UseManualTimers(true);
     SeedRandom(7);
     dir.copyBundledCourse();
-    dir.write("Exercises/Nouns from Verbs 1.txt",
-              WordFormsFile({{"decide", "decision"}, {"arrive", "arrival"}, {"grow", "growth"}, {"lose", "loss"}}));
+    dir.write(
+        "Exercises/Nouns from Verbs 1.txt",
+        WordFormsFile({{"decide", "decision"}, {"arrive", "arrival"}, {"grow", "growth"}, {"lose", "loss"}}));
     dir.activate();
     QVERIFY(StartMainWindow());
   }
@@ -90,14 +92,17 @@ class MarkKeysTest : public QObject, ExerciseWindowHarness {
     QTest::mouseClick(window()->Command2, Qt::LeftButton);
   }
 
-  // Tab walks each question as box, its "OK" when that is on, then its mark, then the next question's box, also where a
-  // page stands on two halves with a button between them.
+  // Tab walks each question as box, its "OK" when that is on, then its mark, then the next question's box,
+  // also where a page stands on two halves with a button between them.
   void tabRunsBoxThenMark_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("title");
-    QTest::newRow("typed word") << "Exercise1" << "Nouns from Verbs 1";
-    QTest::newRow("written sentence, two halves") << "Exercise9" << "Indirect Speech";
-    QTest::newRow("rewritten sentence, two halves") << "Exercise10" << "Adverbs Word Order";
+    QTest::newRow("typed word") << "Exercise1"
+                                << "Nouns from Verbs 1";
+    QTest::newRow("written sentence, two halves") << "Exercise9"
+                                                  << "Indirect Speech";
+    QTest::newRow("rewritten sentence, two halves") << "Exercise10"
+                                                    << "Adverbs Word Order";
   }
   void tabRunsBoxThenMark() {
     QFETCH(QString, window);

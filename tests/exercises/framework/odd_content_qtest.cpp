@@ -26,15 +26,14 @@ class OddContentTest : public QObject, ExerciseWindowHarness {
   QLabel* prompt(int i) { return control<QLabel>(QStringLiteral("Label2_%1").arg(i)); }
   QRadioButton* optionShowing(int i, const QString& caption) {
     for (QRadioButton* b : window()->findChildren<QRadioButton*>())
-      if (b->objectName().endsWith(QStringLiteral("_%1").arg(i)) && QString(b->text()).replace("&&", "&") == caption)
+      if (b->objectName().endsWith(QStringLiteral("_%1").arg(i)) &&
+          QString(b->text()).replace("&&", "&") == caption)
         return b;
     qFatal("slot %d has no option %s", i, qPrintable(caption));
   }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(StartOnBundledCourse(dir, 3));
-  }
+  void initTestCase() { QVERIFY(StartOnBundledCourse(dir, 3)); }
   void cleanupTestCase() { delete menu; }
 
   // Course text with tags, entities and ampersands is shown and judged as written.
@@ -46,13 +45,14 @@ class OddContentTest : public QObject, ExerciseWindowHarness {
       QString done;    // the question line once answered right
     };
     const Case cases[] = {
-        {"Exercise1", "1,1,\"<b>Write</b> it\",\"<u>Odd:</u>\",1\r\n\"<i>x</i> &lt; y\",\"R&D <1>\"\r\n0\r\n", "R&D <1>",
-         "<i>x</i> &lt; y"},
+        {"Exercise1", "1,1,\"<b>Write</b> it\",\"<u>Odd:</u>\",1\r\n\"<i>x</i> &lt; y\",\"R&D <1>\"\r\n0\r\n",
+         "R&D <1>", "<i>x</i> &lt; y"},
         {"Exercise3", "3,1,\"i\",\"<u>Odd:</u>\",1\r\n\"<i>A</i> - - - - x\",\"a&b\",\"<br>\"\r\n", "a&b",
          "<i>A</i> - - - - x"},
-        {"Exercise8", "8,1,\"i\",\"<u>Odd:</u>\",1\r\n\"<b>He</b>\",\"&amp; left.\",\"goes\",\"go\",\"\"\r\n", "goes",
-         "<b>He</b> goes &amp; left."},
-        {"Exercise13", "13,0,\"i\",\"<u>Odd:</u>\",1\r\n\"<b>It's</b>\",\"\",\"isn't it?\",\"<i>no</i>\",\"&\"\r\n",
+        {"Exercise8", "8,1,\"i\",\"<u>Odd:</u>\",1\r\n\"<b>He</b>\",\"&amp; left.\",\"goes\",\"go\",\"\"\r\n",
+         "goes", "<b>He</b> goes &amp; left."},
+        {"Exercise13",
+         "13,0,\"i\",\"<u>Odd:</u>\",1\r\n\"<b>It's</b>\",\"\",\"isn't it?\",\"<i>no</i>\",\"&\"\r\n",
          "isn't it?", "<b>It's</b> isn't it?"},
     };
     for (const Case& c : cases) {
@@ -79,7 +79,8 @@ class OddContentTest : public QObject, ExerciseWindowHarness {
   // One item and 160 identical ones, every slot revealed twice, both halves turned, page
   // after page to the final box.
   void smallestAndLargestCountsRunToTheEnd() {
-    const char* rows[] = {"\"same\",\"same\"", "\"q\",\"a\",\"b\"", "\"q\",\"x\",\"a\",\"b\",\"\"", "\"q\",\"\",\"a\",\"b\",\"c\""};
+    const char* rows[] = {"\"same\",\"same\"", "\"q\",\"a\",\"b\"", "\"q\",\"x\",\"a\",\"b\",\"\"",
+                          "\"q\",\"\",\"a\",\"b\",\"c\""};
     const char* forms[] = {"Exercise1", "Exercise3", "Exercise8", "Exercise13"};
     for (int f = 0; f < 4; ++f) {
       for (int count : {1, 160}) {
@@ -102,7 +103,9 @@ class OddContentTest : public QObject, ExerciseWindowHarness {
             clickMark(i);
           }
           shown += onPage;
-          QCOMPARE(text("Label3"), QStringLiteral("p Odd Title (%1 to %2 of %3)").arg(shown - onPage + 1).arg(shown).arg(count));
+          QCOMPARE(
+              text("Label3"),
+              QStringLiteral("p Odd Title (%1 to %2 of %3)").arg(shown - onPage + 1).arg(shown).arg(count));
           if (control<QWidget>("PagePanel")->isVisible()) {
             QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
             RunTimersUntilIdle();

@@ -33,14 +33,22 @@ class TextScoresTest : public QObject, ExerciseWindowHarness {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("button");
     // Every whole-text engine, each of the three buttons more than once.
-    QTest::newRow("letter, Yes") << 15 << "Informal Letters 1" << "ComYes";
-    QTest::newRow("placing, No") << 18 << "Looking for a Summer Job 1" << "ComNo";
-    QTest::newRow("questions, Yes") << 19 << "Golf in the Area" << "ComYes";
-    QTest::newRow("true or false, OK") << 20 << "Bingo!" << "Command2";
-    QTest::newRow("choice cloze, No") << 21 << "Alligators" << "ComNo";
-    QTest::newRow("open cloze, OK") << 22 << "A New Camera" << "Command2";
-    QTest::newRow("error correction, Yes") << 24 << "Error Correction 1" << "ComYes";
-    QTest::newRow("word formation, OK") << 25 << "Word Formation Text 3" << "Command2";
+    QTest::newRow("letter, Yes") << 15 << "Informal Letters 1"
+                                 << "ComYes";
+    QTest::newRow("placing, No") << 18 << "Looking for a Summer Job 1"
+                                 << "ComNo";
+    QTest::newRow("questions, Yes") << 19 << "Golf in the Area"
+                                    << "ComYes";
+    QTest::newRow("true or false, OK") << 20 << "Bingo!"
+                                       << "Command2";
+    QTest::newRow("choice cloze, No") << 21 << "Alligators"
+                                      << "ComNo";
+    QTest::newRow("open cloze, OK") << 22 << "A New Camera"
+                                    << "Command2";
+    QTest::newRow("error correction, Yes") << 24 << "Error Correction 1"
+                                           << "ComYes";
+    QTest::newRow("word formation, OK") << 25 << "Word Formation Text 3"
+                                        << "Command2";
   }
 
   void eachButtonStoresTheTextsPoints() {

@@ -101,7 +101,7 @@ class TileWidgetTest : public QObject {
     QTest::keyClick(tiles[0], Qt::Key_Down);  // skips the place not offered
     QCOMPARE(tray->ChosenTarget(), 2);
     QCOMPARE(tiles[0]->accessibleName(), QStringLiteral("ball, to Place 3"));
-    QTest::keyClick(tiles[0], Qt::Key_Tab);   // round to the first again
+    QTest::keyClick(tiles[0], Qt::Key_Tab);  // round to the first again
     QCOMPARE(tray->ChosenTarget(), 0);
     QCOMPARE(QApplication::focusWidget(), tiles[0]);  // Tab chooses while a tile is picked
     QTest::keyClick(tiles[0], Qt::Key_Up);

@@ -1,8 +1,9 @@
+#include "exercises/framework/tiles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "exercises/framework/tiles.h"
 #include "ui/random.h"
 
 namespace {
@@ -111,8 +112,8 @@ TEST_F(Tiles, FitBySlotOrByWord) {
 
 struct KeyCase {
   const char* name;
-  std::vector<int> rowOf;     // row of each tile; tile 0 is the one moved
-  std::vector<int> locked;    // locked tiles
+  std::vector<int> rowOf;   // row of each tile; tile 0 is the one moved
+  std::vector<int> locked;  // locked tiles
   int step;
   std::vector<int> after;
 };
@@ -133,10 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Selected in row 3, locked rows 2 and 1, free row 0: up to row 0, its tile to row 3.
         KeyCase{"OverLockedRows", {3, 2, 1, 0}, {1, 2}, -1, {0, 2, 1, 3}},
         KeyCase{"AllAboveLocked", {3, 2, 1, 0}, {1, 2, 3}, -1, {3, 2, 1, 0}},
-        KeyCase{"TopRow", {0, 1}, {}, -1, {0, 1}},
-        KeyCase{"BottomRow", {9, 1}, {}, +1, {9, 1}},
-        KeyCase{"AllBelowLocked", {7, 8, 9}, {1, 2}, +1, {7, 8, 9}},
-        KeyCase{"Down", {4, 5}, {}, +1, {5, 4}},
+        KeyCase{"TopRow", {0, 1}, {}, -1, {0, 1}}, KeyCase{"BottomRow", {9, 1}, {}, +1, {9, 1}},
+        KeyCase{"AllBelowLocked", {7, 8, 9}, {1, 2}, +1, {7, 8, 9}}, KeyCase{"Down", {4, 5}, {}, +1, {5, 4}},
         // The rows under a short page's last question are open; nothing comes back.
         KeyCase{"IntoAnEmptyRow", {3, 2, 0, 1}, {}, +1, {4, 2, 0, 1}},
         KeyCase{"LockedTileStays", {3, 2}, {0}, -1, {3, 2}}),

@@ -2,8 +2,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "exercises/reading/cloze_window_harness.h"
 #include "exercises/framework/exercise_run.h"
+#include "exercises/reading/cloze_window_harness.h"
 #include "ui/random.h"
 
 class ChoiceClozeTest : public QObject, ClozeWindowHarness {

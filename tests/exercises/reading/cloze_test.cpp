@@ -70,17 +70,17 @@ TEST(OpenCloze, JudgesTheTypedWordAgainstTheModelAndItsAlternatives) {
   const Case cases[] = {
       {"the", Options("the"), true, "the"},
       {"a", Options("the"), false, "a"},
-      {"if", Options("If", "When"), true, "If"},            // capital help
-      {"when", Options("If", "When"), true, "When"},        // also for an alternative
-      {"  on ", Options("on"), true, "  on "},              // blanks stay in the text
-      {"along", Options("on", "along"), true, "along"},     // alternative, as typed
+      {"if", Options("If", "When"), true, "If"},         // capital help
+      {"when", Options("If", "When"), true, "When"},     // also for an alternative
+      {"  on ", Options("on"), true, "  on "},           // blanks stay in the text
+      {"along", Options("on", "along"), true, "along"},  // alternative, as typed
       {"whereas", Options("while", "whereas", "and", "but"), true, "whereas"},
       {"but", Options("while", "whereas", "and", "but"), true, "but"},
-      {"tHe", Options("the"), false, "tHe"},                // capitals inside the word count
-      {"The", Options("the"), false, "The"},                // the help never lowers a letter
-      {"", Options("the", ""), false, ""},                  // an empty alternative accepts nothing
-      {" if", Options("If"), false, " if"},                 // the help looks at the first character only
-      {"9am", Options("At"), false, "9am"},                 // and changes letters only
+      {"tHe", Options("the"), false, "tHe"},  // capitals inside the word count
+      {"The", Options("the"), false, "The"},  // the help never lowers a letter
+      {"", Options("the", ""), false, ""},    // an empty alternative accepts nothing
+      {" if", Options("If"), false, " if"},   // the help looks at the first character only
+      {"9am", Options("At"), false, "9am"},   // and changes letters only
       {"o\u2019clock", Options("o'clock"), true, "o\u2019clock"},  // typographic apostrophe
   };
   for (const Case& c : cases) {

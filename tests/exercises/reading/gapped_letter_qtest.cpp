@@ -26,9 +26,7 @@ class GappedLetterWindowTest : public QObject, ExerciseWindowHarness {
   }
   TileTray* tray() { return frameWindow()->findChild<TileTray*>(); }
 
-  void drag(int w, QWidget* over, QPoint at) {
-    dragWord(tile(w)->Label6, over, at);
-  }
+  void drag(int w, QWidget* over, QPoint at) { dragWord(tile(w)->Label6, over, at); }
   void dragTo(int w, int k) { drag(w, dots(k), dots(k)->rect().center()); }
 
   // By keyboard only: Tab to tile w, pick it, step to the gap of line k, drop.

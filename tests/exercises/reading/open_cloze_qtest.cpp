@@ -102,7 +102,8 @@ class OpenClozeTest : public QObject, ClozeWindowHarness {
     QVERIFY(panel);
     QVERIFY(!panel->Scrolls());
     QStringList lines;
-    for (int i = 1; i <= 40; ++i) lines << QStringLiteral("Line %1 of a text far longer than its place.").arg(i);
+    for (int i = 1; i <= 40; ++i)
+      lines << QStringLiteral("Line %1 of a text far longer than its place.").arg(i);
     panel->SetText(lines.join('\n'));
     QVERIFY(panel->Scrolls());
     QVERIFY(panel->verticalScrollBar()->maximum() > 0);

@@ -1,5 +1,5 @@
-#include <QTextEdit>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "exercises/reading/reading_text_widget.h"
@@ -15,8 +15,9 @@ class ReadingTextPanelTest : public QObject {
   static QString Paragraphs(int count) {
     QStringList lines;
     for (int i = 1; i <= count; ++i)
-      lines << QStringLiteral("Paragraph %1: a line long enough to wrap once or twice in the panel, because "
-                              "real reading texts keep a whole paragraph on one line of the file.")
+      lines << QStringLiteral(
+                   "Paragraph %1: a line long enough to wrap once or twice in the panel, because "
+                   "real reading texts keep a whole paragraph on one line of the file.")
                    .arg(i);
     lines << QStringLiteral("The last line.");
     return lines.join("\r\n");

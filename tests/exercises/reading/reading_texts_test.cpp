@@ -21,13 +21,25 @@ struct KeyCase {
 
 TEST(SentencePlacing, AnswerBoxLetsThroughOnlyAPlace) {
   const KeyCase cases[] = {
-      {u'1', 8, false, u'1'}, {u'8', 8, false, u'8'}, {u'9', 8, false, 0},
-      {u'0', 8, false, 0},    {u'6', 6, false, u'6'}, {u'7', 6, false, 0},
-      {u'a', 8, false, 0},    {u' ', 8, false, 0},    {u'-', 8, false, 0},
+      {u'1', 8, false, u'1'},
+      {u'8', 8, false, u'8'},
+      {u'9', 8, false, 0},
+      {u'0', 8, false, 0},
+      {u'6', 6, false, u'6'},
+      {u'7', 6, false, 0},
+      {u'a', 8, false, 0},
+      {u' ', 8, false, 0},
+      {u'-', 8, false, 0},
       // Letters answer "Car Parking": A to F whatever the count, small letters raised.
-      {u'b', 6, true, u'B'},  {u'B', 6, true, u'B'},  {u'f', 6, true, u'F'},
-      {u'A', 3, true, u'A'},  {u'G', 6, true, 0},     {u'g', 6, true, 0},
-      {u'z', 6, true, 0},     {u'1', 6, true, 0},     {u'[', 6, true, 0},
+      {u'b', 6, true, u'B'},
+      {u'B', 6, true, u'B'},
+      {u'f', 6, true, u'F'},
+      {u'A', 3, true, u'A'},
+      {u'G', 6, true, 0},
+      {u'g', 6, true, 0},
+      {u'z', 6, true, 0},
+      {u'1', 6, true, 0},
+      {u'[', 6, true, 0},
   };
   for (const KeyCase& c : cases) {
     const std::optional<QChar> got = PlacingKey(QChar(c.typed), c.questionCount, c.letters);
@@ -88,7 +100,7 @@ TEST(ReadingQuestions, MovesAndComingBack) {
     int current, count;
     bool back, next;
   };
-  const Case moves[] = {{1, 2, false, true}, {2, 2, true, false}, {1, 10, false, true},
+  const Case moves[] = {{1, 2, false, true}, {2, 2, true, false},   {1, 10, false, true},
                         {5, 10, true, true}, {10, 10, true, false}, {1, 1, false, false}};
   for (const Case& c : moves) {
     const QuestionMoves m = MovesAt(c.current, c.count);
@@ -135,8 +147,9 @@ namespace {
 // Every sentence of the bundled sentence-placing texts fills its own gap, once, and the
 // finished text holds no marker any more.
 TEST(SentencePlacing, BundledSentencesFillTheirGaps) {
-  for (const char* title : {"Looking for a Summer Job 1", "Looking for a Summer Job 2", "The Bermuda Triangle",
-                            "Get Up and Eat!", "Protect Your Valuables", "The History of Clubs"}) {
+  for (const char* title :
+       {"Looking for a Summer Job 1", "Looking for a Summer Job 2", "The Bermuda Triangle", "Get Up and Eat!",
+        "Protect Your Valuables", "The History of Clubs"}) {
     SCOPED_TRACE(title);
     QByteArray bytes;
     ASSERT_TRUE(ReadFileBytes(SourceDir() + "/data/Exercises/" + title + ".txt", &bytes));

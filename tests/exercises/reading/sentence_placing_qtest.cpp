@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QtTest>
 #include <algorithm>
 

@@ -42,8 +42,10 @@ class TextFitsTest : public QObject, ExerciseWindowHarness {
         place = inside;
       } else {
         const QSize size = label->fontMetrics().size(0, label->text());
-        if (size.width() > inside.width()) *fault = QStringLiteral("needs %1 px, has %2").arg(size.width()).arg(inside.width());
-        else if (size.height() > inside.height()) *fault = "taller than its label";
+        if (size.width() > inside.width())
+          *fault = QStringLiteral("needs %1 px, has %2").arg(size.width()).arg(inside.width());
+        else if (size.height() > inside.height())
+          *fault = "taller than its label";
         place = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, inside);
       }
     } else if (auto* box = qobject_cast<const QLineEdit*>(w)) {

@@ -12,10 +12,22 @@
 
 namespace {
 const QStringList kBundledTitles = {
-    "Present Simple",   "Present Continuous",       "Present Perfect",   "Past Continuous",
-    "Future Tense",     "Past Perfect",             "The Conditional",   "Other Compound Tenses",
-    "Practice with All Tenses", "A or The ?",       "Personal Pronouns", "Possessive Pronouns",
-    "Reflexive Pronouns", "Gap Fill",               "Word Formation Exercise 1", "Word Formation Exercise 2",
+    "Present Simple",
+    "Present Continuous",
+    "Present Perfect",
+    "Past Continuous",
+    "Future Tense",
+    "Past Perfect",
+    "The Conditional",
+    "Other Compound Tenses",
+    "Practice with All Tenses",
+    "A or The ?",
+    "Personal Pronouns",
+    "Possessive Pronouns",
+    "Reflexive Pronouns",
+    "Gap Fill",
+    "Word Formation Exercise 1",
+    "Word Formation Exercise 2",
 };
 
 // Thirteen pronoun items: row 13 is the one where "we" is also right.
@@ -65,34 +77,42 @@ class SentenceGapWindowTest : public QObject, ExerciseWindowHarness {
   void everyBundledItemWorksByKeyboard() {
     for (const QString& title : kBundledTitles) {
       open(title);
-      const QRect score = control<QLabel>("Label5")->geometry(), instruction = control<QLabel>("Label4")->geometry();
+      const QRect score = control<QLabel>("Label5")->geometry(),
+                  instruction = control<QLabel>("Label4")->geometry();
       QVERIFY(instruction.x() <= Px(kGapInstructionMaxLeft));
-      QVERIFY(qAbs(instruction.x() - std::min(Px(kGapInstructionMaxLeft), score.x() - instruction.width() - Px(ExerciseFrame::kScoreGap))) <= 1);
+      QVERIFY(qAbs(instruction.x() -
+                   std::min(Px(kGapInstructionMaxLeft),
+                            score.x() - instruction.width() - Px(ExerciseFrame::kScoreGap))) <= 1);
       QCOMPARE(control<QWidget>("Picture1")->isVisible(), State().Exercise.Header.HelpKind != 0);
       for (int page = 0; !control<QWidget>("FinalPanel")->isVisible(); ++page) {
         QVERIFY2(page < 2, qPrintable(title));
         for (int i = 0; i < window()->Run.PageCount; ++i) {
           const QString before = column(i, 1), answer = column(i, 2);
-          QVERIFY(box(i)->x() == (before.isEmpty() ? Px(kGapTextLeft) : label("Label2", i)->geometry().right() + 1 + Px(kGapAfterText)));
+          QVERIFY(box(i)->x() == (before.isEmpty()
+                                      ? Px(kGapTextLeft)
+                                      : label("Label2", i)->geometry().right() + 1 + Px(kGapAfterText)));
           if (title == "Present Simple")
             QCOMPARE(box(i)->width(), Px(GapBoxWidth(kPresentSimple, 0)));
           else
             QVERIFY(box(i)->width() >= std::max(Px(1000), box(i)->fontMetrics().horizontalAdvance(answer)));
           QCOMPARE(label("Label7", i)->isVisible(), title != "Reflexive Pronouns");
           const QWidget* last = title == "Reflexive Pronouns" ? label("Label6", i) : label("Label7", i);
-          QVERIFY2(last->geometry().right() < ok(i)->x(), qPrintable(title + ": " + before + " ... " + answer));
+          QVERIFY2(last->geometry().right() < ok(i)->x(),
+                   qPrintable(title + ": " + before + " ... " + answer));
           QCOMPARE(ok(i)->isEnabled(), title == "A or The ?");
 
           QCOMPARE(QApplication::focusWidget(), box(i));
           type(i, answer);
           enter(i);
           QVERIFY2(mark(i) == "Face2.bmp", qPrintable(title + ": " + answer));
-          QVERIFY(!box(i)->isVisible() && !label("Label6", i)->isVisible() && !label("Label7", i)->isVisible());
+          QVERIFY(!box(i)->isVisible() && !label("Label6", i)->isVisible() &&
+                  !label("Label7", i)->isVisible());
           const QString sentence = label("Label2", i)->text();
           QCOMPARE(sentence, JoinSentence(before, answer, column(i, 3)));
           for (const char* wrong : {"  ", " .", " ,", " ?", " !"})
             QVERIFY2(!sentence.contains(QLatin1String(wrong)), qPrintable(title + ": " + sentence));
-          QVERIFY(label("Label2", i)->width() >= label("Label2", i)->fontMetrics().horizontalAdvance(sentence));
+          QVERIFY(label("Label2", i)->width() >=
+                  label("Label2", i)->fontMetrics().horizontalAdvance(sentence));
         }
         if (control<QWidget>("PagePanel")->isVisible()) {
           QCOMPARE(QApplication::focusWidget(), control<QWidget>("Command1"));

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "exercises/typed/sentence_gap.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -33,7 +33,8 @@ TEST(SentenceGapCheck, JudgesAndJoins) {
       {"Present Perfect", 7, "Tom", "has broken", "his arm.", "'s broken", true, "Tom's broken his arm."},
       {"Present Perfect", 1, "I", "have lost", "my keys.", "'ve lost", true, "I've lost my keys."},
       {"Present Continuous", 3, "I", "am writing", "a letter.", "'m writing", true, "I'm writing a letter."},
-      {"Present Continuous", 4, "They", "are playing", "outside.", "'re playing", true, "They're playing outside."},
+      {"Present Continuous", 4, "They", "are playing", "outside.", "'re playing", true,
+       "They're playing outside."},
       {"Future Tense", 1, "I", "will answer", "it.", "'ll answer", true, "I'll answer it."},
       {"Present Continuous", 3, "I", "am writing", "a letter.", "'m write", false, "'m write"},
       // "'d" for "had": the past perfect only, after a pronoun standing as the last word.
@@ -42,7 +43,8 @@ TEST(SentenceGapCheck, JudgesAndJoins) {
       {"Past Perfect", 16, "He", "had worked", "in Paris.", "'d worked", true, "He'd worked in Paris."},
       {"Past Perfect", 1, "When we arrived, the", "had left", ".", "'d left", false, "'d left"},
       {"Past Perfect", 1, "The train", "had left", ".", "'d left", false, "'d left"},
-      {"Practice with All Tenses", 6, "When we came, they", "had finished", ".", "'d finished", false, "'d finished"},
+      {"Practice with All Tenses", 6, "When we came, they", "had finished", ".", "'d finished", false,
+       "'d finished"},
       {"Past Perfect", 3, "She said she", "would go", ".", "'d go", false, "'d go"},
       // "i" is always "I"; "we" on row 13 is right only in "Personal Pronouns".
       {"Personal Pronouns", 3, "My sister and", "I", "are twins.", "i", true, "My sister and I are twins."},
@@ -58,8 +60,10 @@ TEST(SentenceGapCheck, JudgesAndJoins) {
       // The fixed list of variants; the sentence shows the course's form.
       {"Present Perfect", 2, "She", "has spilt", "coffee.", "has spilled", true, "She has spilt coffee."},
       {"Present Perfect", 2, "She", "has spilt", "coffee.", "'s spilled", true, "She's spilt coffee."},
-      {"Present Perfect", 5, "I", "have dreamt", "about it.", "have dreamed", true, "I have dreamt about it."},
-      {"Present Perfect", 3, "We", "have hung", "the picture.", "'ve hanged", true, "We've hung the picture."},
+      {"Present Perfect", 5, "I", "have dreamt", "about it.", "have dreamed", true,
+       "I have dreamt about it."},
+      {"Present Perfect", 3, "We", "have hung", "the picture.", "'ve hanged", true,
+       "We've hung the picture."},
       {"Present Perfect", 4, "I", "have learnt", "a lot.", "have learned", true, "I have learnt a lot."},
       {"Present Perfect", 4, "She", "has learnt", "a lot.", "has learned", false, "has learned"},
       {"Future Tense", 5, "I think I", "will go", "to bed.", "'ll go", true, "I think I'll go to bed."},
@@ -70,17 +74,20 @@ TEST(SentenceGapCheck, JudgesAndJoins) {
        "Your parcel will arrive tomorrow."},
       {"Present Perfect", 6, "I", "have not seen", "Jack.", "haven't seen", true, "I have not seen Jack."},
       {"Present Perfect", 6, "I", "have not seen", "Jack.", "'ve not seen", true, "I've not seen Jack."},
-      {"Reflexive Pronouns", 8, "They know", "each other", "well.", "one another", true, "They know each other well."},
+      {"Reflexive Pronouns", 8, "They know", "each other", "well.", "one another", true,
+       "They know each other well."},
       {"Word Formation Exercise 1", 3, "Crab is the", "speciality", "here.", "specialty", true,
        "Crab is the speciality here."},
-      {"Personal Pronouns", 12, "Mr Hill is kind.", "He", "helps us.", "he", true, "Mr Hill is kind. He helps us."},
+      {"Personal Pronouns", 12, "Mr Hill is kind.", "He", "helps us.", "he", true,
+       "Mr Hill is kind. He helps us."},
       {"Personal Pronouns", 12, "Mr Hill is kind.", "He", "helps us.", "she", false, "she"},
       {"Gap Fill", 3, "Oh,", "Congratulations", "!", "congratulations", true, "Oh, Congratulations!"},
       // No blank before the marks that close a sentence.
       {"Present Continuous", 8, "Why", "are you laughing", "? What is so funny?", "are you laughing", true,
        "Why are you laughing? What is so funny?"},
       {"Personal Pronouns", 9, "This is for", "you", ", Mum!", "you", true, "This is for you, Mum!"},
-      {"Reflexive Pronouns", 17, "The door opened by", "itself", "!", "itself", true, "The door opened by itself!"},
+      {"Reflexive Pronouns", 17, "The door opened by", "itself", "!", "itself", true,
+       "The door opened by itself!"},
       {"Gap Fill", 11, "Have you got a", "map", "?", "map", true, "Have you got a map?"},
       {"Gap Fill", 11, "Have you got a", "map", "", "map", true, "Have you got a map"},
   };

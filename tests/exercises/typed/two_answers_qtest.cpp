@@ -40,7 +40,9 @@ class TwoAnswersWindowTest : public QObject, ExerciseWindowHarness {
     type(box(i, 2), second);
     enter(box(i, 2));
   }
-  bool grey(int i) { return label("Label6", i)->palette().color(QPalette::WindowText) == QColor(0x80, 0x80, 0x80); }
+  bool grey(int i) {
+    return label("Label6", i)->palette().color(QPalette::WindowText) == QColor(0x80, 0x80, 0x80);
+  }
 
  private slots:
   void initTestCase() {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "exercises/typed/two_answers.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -86,10 +86,10 @@ TEST(WordCompletionCheck, AcceptedAnswers) {
 // "Word Association" also takes an answer with an "s" added or taken away, so that form of
 // every bundled answer must be a real word: "familys" and "furnitures" were once taken.
 TEST(WordCompletionCheck, BundledWordAssociationTakesOnlyRealWords) {
-  const QStringList realWords = {"bicycles", "game",    "insect",   "language", "shop",
-                                 "element",  "relative", "fruits",  "instrument", "month",
-                                 "colour",   "season",  "tree",     "planet",   "flower",
-                                 "drink",    "hospitals", "airports", "footballs", "letters"};
+  const QStringList realWords = {"bicycles", "game",      "insect",   "language",   "shop",
+                                 "element",  "relative",  "fruits",   "instrument", "month",
+                                 "colour",   "season",    "tree",     "planet",     "flower",
+                                 "drink",    "hospitals", "airports", "footballs",  "letters"};
   TempProgramFolder folder;
   folder.startOnBundledCourse();
   const ExerciseLoad load = LoadExerciseFile(kWordAssociation);
@@ -97,7 +97,8 @@ TEST(WordCompletionCheck, BundledWordAssociationTakesOnlyRealWords) {
   for (int r = 1; r <= load.exercise->Header.ItemCount; ++r) {
     const QString answer = load.exercise->Item(r, 2);
     const QString other = answer.endsWith(u's') ? answer.chopped(1) : answer + u's';
-    EXPECT_TRUE(realWords.contains(other)) << "item " << r << ": " << other.toStdString() << " would be taken";
+    EXPECT_TRUE(realWords.contains(other))
+        << "item " << r << ": " << other.toStdString() << " would be taken";
     EXPECT_TRUE(WordCompletionRight(kWordAssociation, answer, other)) << other.toStdString();
   }
 }

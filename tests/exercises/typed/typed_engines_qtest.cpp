@@ -23,9 +23,7 @@ class TypedEnginesTest : public QObject, ExerciseWindowHarness {
   void clickButton(const char* name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(StartOnBundledCourse(dir, 5));
-  }
+  void initTestCase() { QVERIFY(StartOnBundledCourse(dir, 5)); }
   void cleanupTestCase() { delete menu; }
 
   void sentenceCorrectionPageByPage() {

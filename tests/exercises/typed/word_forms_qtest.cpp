@@ -12,16 +12,19 @@
 namespace {
 // 22 items: a full page of 20 and a last page of 2.
 const QList<QPair<QString, QString>> kNouns = {
-    {"employ", "employment"}, {"decide", "decision"},   {"arrive", "arrival"},   {"refuse", "refusal"},
-    {"agree", "agreement"},   {"describe", "description"}, {"choose", "choice"}, {"fail", "failure"},
-    {"grow", "growth"},       {"marry", "marriage"},     {"explain", "explanation"}, {"live", "life"},
-    {"lose", "loss"},         {"advise", "advice"},      {"believe", "belief"},  {"argue", "argument"},
-    {"deny", "denial"},       {"discover", "discovery"}, {"enjoy", "enjoyment"}, {"improve", "improvement"},
-    {"know", "knowledge"},    {"please", "pleasure"},
+    {"employ", "employment"}, {"decide", "decision"},     {"arrive", "arrival"},
+    {"refuse", "refusal"},    {"agree", "agreement"},     {"describe", "description"},
+    {"choose", "choice"},     {"fail", "failure"},        {"grow", "growth"},
+    {"marry", "marriage"},    {"explain", "explanation"}, {"live", "life"},
+    {"lose", "loss"},         {"advise", "advice"},       {"believe", "belief"},
+    {"argue", "argument"},    {"deny", "denial"},         {"discover", "discovery"},
+    {"enjoy", "enjoyment"},   {"improve", "improvement"}, {"know", "knowledge"},
+    {"please", "pleasure"},
 };
 
 QByteArray ExerciseText(const QString& instruction, const QString& prefix, const QStringList& rows) {
-  QString text = QStringLiteral("1\r\n1\r\n\"%1\"\r\n\"%2\"\r\n%3\r\n").arg(instruction, prefix).arg(rows.size());
+  QString text =
+      QStringLiteral("1\r\n1\r\n\"%1\"\r\n\"%2\"\r\n%3\r\n").arg(instruction, prefix).arg(rows.size());
   for (const QString& row : rows) text += row + "\r\n";
   text += "0\r\n";
   return text.toLatin1();
@@ -177,7 +180,7 @@ class WordFormsWindowTest : public QObject, ExerciseWindowHarness {
     w->hide();
     w->Timer1.setEnabled(false);
     w->Open(TimerClockNs() - 7 * kTimerNsPerMs);  // as if reading and building had taken 7 ms
-    const int before = w->Run.ShownCount;  // where the last run ended
+    const int before = w->Run.ShownCount;         // where the last run ended
     AdvanceTimers(12);
     QCOMPARE(w->Run.ShownCount, before);
     AdvanceTimers(2);  // the start tick at 13 ms, the filling a millisecond later
@@ -190,7 +193,7 @@ class WordFormsWindowTest : public QObject, ExerciseWindowHarness {
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, box(0)->mapTo(top, box(0)->rect().center()));
     QVERIFY(QApplication::focusWidget() != box(0));
     QCoreApplication::sendPostedEvents();  // what the event loop does in the wait
-    AdvanceTimers(18);  // 32 ms: one short of the page tick
+    AdvanceTimers(18);                     // 32 ms: one short of the page tick
     QVERIFY(!onScreen(strip(0)));
     AdvanceTimers(1);
     for (int i = 0; i < 20; ++i) QVERIFY(onScreen(strip(i)));
@@ -200,7 +203,9 @@ class WordFormsWindowTest : public QObject, ExerciseWindowHarness {
     // The page drawn ahead is on the window just as its controls draw it now.
     QCoreApplication::sendPostedEvents();
     const QRect area(w->Background->mapTo(top, QPoint()), w->Background->size());
-    const auto picture = [&](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_RGB32).copy(area); };
+    const auto picture = [&](const QPixmap& p) {
+      return p.toImage().convertToFormat(QImage::Format_RGB32).copy(area);
+    };
     QCOMPARE(picture(top->screen()->grabWindow(top->winId())), picture(top->grab()));
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, box(1)->mapTo(top, box(1)->rect().center()));
     QCOMPARE(QApplication::focusWidget(), box(1));  // the page takes clicks again

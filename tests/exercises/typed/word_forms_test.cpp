@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "exercises/typed/word_forms.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -72,7 +72,13 @@ TEST(WordFormsCheck, AcceptedAnswers) {
 
 TEST(WordFormsCheck, FindTheLetterBoxKeepsSmallLetters) {
   const std::pair<QString, QString> cases[] = {
-      {"A", "a"}, {"Z", "z"}, {"q", "q"}, {"", ""}, {"1", "q"}, {"[", "{"}, {"@", QStringLiteral("\u20AC")},
+      {"A", "a"},
+      {"Z", "z"},
+      {"q", "q"},
+      {"", ""},
+      {"1", "q"},
+      {"[", "{"},
+      {"@", QStringLiteral("\u20AC")},
       {QStringLiteral("\u00C9"), QStringLiteral("\u00C9")},
   };
   for (const auto& [typed, shown] : cases) EXPECT_EQ(LowerFoundLetter(typed), shown) << typed.toStdString();
@@ -85,7 +91,8 @@ TEST(WordFormsCheck, FindTheLetterShowsTheWordFound) {
 }
 
 TEST(WordFormsCheck, SimplePastIrregularHasItsOwnInstructionAndThreeColumnNotes) {
-  EXPECT_EQ(WordFormsInstruction("Simple Past Irregular", "Write the past."), "Give the simple past form of these verbs");
+  EXPECT_EQ(WordFormsInstruction("Simple Past Irregular", "Write the past."),
+            "Give the simple past form of these verbs");
   EXPECT_EQ(WordFormsInstruction("Simple Past Regular", "Write the past."), "Write the past.");
   EXPECT_TRUE(WordFormsNotesShowThirdColumn("Simple Past Irregular"));
   EXPECT_FALSE(WordFormsNotesShowThirdColumn("Simple Past Regular"));
