@@ -32,4 +32,22 @@ void BM_SaveWithLockAndReRead(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveWithLockAndReRead)->Unit(benchmark::kMicrosecond);
+
+// A learner logging in: the record read and the typed password checked against its hash
+// (the slow part, on purpose), then the scores loaded.
+void BM_LogInWithTheHash(benchmark::State& state) {
+  QTemporaryDir dir(QDir::tempPath() + "/users_bench-XXXXXX");
+  SetSystemSettingsFile(QString());
+  SetProgramFolder(dir.path());
+  QDir(dir.path()).mkpath("Users");
+  SetMessageHandler([&state](const QString& text) { state.SkipWithError(qPrintable(text)); });
+  ResetRunState();
+  if (CreateUser("Bench", "pw", "pw") != NewUserResult::Created) state.SkipWithError("no learner");
+  LogOut();
+  for (auto _ : state) {
+    if (LogIn("Bench", "pw") != LoginResult::LoginOk) state.SkipWithError("not logged in");
+    LogOut();
+  }
+}
+BENCHMARK(BM_LogInWithTheHash)->Unit(benchmark::kMillisecond);
 }  // namespace

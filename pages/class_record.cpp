@@ -12,12 +12,11 @@
 #include "content/fields.h"
 #include "content/program_state.h"
 #include "pages/record_chart.h"
+#include "users/password_hash.h"
 #include "users/user_file.h"
 
 namespace {
 const QString kTeacherFile = QStringLiteral("teacher.txt");
-// A user file holds 132 short lines; anything far bigger is something else.
-constexpr qint64 kLargestUserFile = 64 * 1024;
 
 QString Count(int n) {
   return QString::number(n);
@@ -45,18 +44,15 @@ const QCollator& NameOrder() {
 
 ClassRecords ReadClassRecords(const QString& folder) {
   ClassRecords out;
-  const QFileInfoList files =
-      QDir(folder).entryInfoList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden, QDir::Name);
+  // Links, pipes and folders named like a record are listed as unread, never read through.
+  const QFileInfoList files = QDir(folder).entryInfoList(
+      {QStringLiteral("*.txt")}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+      QDir::Name);
   for (const QFileInfo& f : files) {
     const QString name = f.fileName();
     if (name.compare(kTeacherFile, Qt::CaseInsensitive) == 0) continue;
-    if (f.size() > kLargestUserFile) {
-      out.unread.push_back({name, QStringLiteral("too large to be a user file")});
-      continue;
-    }
     QByteArray bytes;
-    QString error;
-    if (!ReadFileBytes(f.filePath(), &bytes, &error)) {
+    if (const QString error = ReadUserFileBytes(f.filePath(), &bytes); !error.isEmpty()) {
       out.unread.push_back({name, QStringLiteral("cannot be opened: %1").arg(error)});
       continue;
     }
@@ -83,8 +79,8 @@ ClassAccess ClassAccessFor(const LoginState& login) {
 
 bool OpensClass(const QString& typedPassword, const LoginState& login) {
   // An empty password (no teacher file, master switched off) opens nothing.
-  if (typedPassword.isEmpty()) return false;
-  return typedPassword == login.TeacherPassword || typedPassword == login.MasterPassword;
+  return PasswordOpens(typedPassword, login.TeacherPassword) ||
+         PasswordOpens(typedPassword, login.MasterPassword);
 }
 
 ClassTable LearnersTable(const ClassRecords& records, const ExerciseCatalog& catalog) {

@@ -4,19 +4,38 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cerrno>
 
 #include "content/fields.h"
 #include "content/program_state.h"
 #include "ui/clock.h"
 #include "ui/message.h"
+#include "users/password_hash.h"
 #include "users/record_store.h"
 #include "users/settings.h"
 #include "users/user_file.h"
+#include "users/users_folder.h"
 
 namespace {
-// An empty password (no teacher file, master switched off) opens nothing.
-bool Opens(const QString& typed, const QString& password) {
-  return !typed.isEmpty() && typed == password;
+// Why "teacher" cannot be created or opened here (its folder cannot be used); empty when it can.
+QString teacherRefusal;
+
+const QString kKept = QStringLiteral("It is kept and will be saved with your next score.");
+
+QString Shown(const QString& path) {
+  return QDir::toNativeSeparators(path);
+}
+
+// A record that is there but cannot be used: what is wrong, where it is, who can mend it.
+QString RecordProblemMessage(const QString& name, const QString& what, const QString& path) {
+  return QStringLiteral("The record of \"%1\" %2.").arg(name, what) + kNewLine + Shown(path) + kNewLine +
+         QStringLiteral("Ask your teacher to look at the file.");
+}
+
+QString CannotWriteToCdRom() {
+  return QStringLiteral("Cannot write to CD-ROM.") + kNewLine + kNewLine +
+         QStringLiteral("Copy the contents of the disk to a") + kNewLine +
+         QStringLiteral("hard drive or USB drive.");
 }
 
 void Refuse(const QString& message) {
@@ -33,8 +52,9 @@ void OwnNoExerciseYet() {
   State().CurrentExerciseNumber = 0;
 }
 
-// Set while a new user's file is written: a file that appeared meanwhile is someone else's.
-bool creatingUser = false;
+// What the save in progress is for. While a new user's file is written, a file that
+// appeared meanwhile is someone else's.
+SaveKind saving = SaveKind::Score;
 
 bool KeepsTotalScore(int n) {
   return (n >= 0 && n <= 64) || n == 90 || n == 91 || n == 97 || n == 98 || (n >= 102 && n <= 110) ||
@@ -42,13 +62,46 @@ bool KeepsTotalScore(int n) {
 }
 }  // namespace
 
+// What a save that did not happen tells: what was being saved, what went wrong, and that
+// the work waits in the program for the next save (a new user simply is not made).
+QString SaveProblemMessage(const SaveResult& r, SaveKind what, const QString& name, const QString& folder) {
+  const QString kept = what == SaveKind::NewUser ? QString() : kNewLine + kNewLine + kKept;
+  if (r.outcome == SaveOutcome::Unreadable) return RecordProblemMessage(name, r.problem, r.path) + kept;
+  if (r.outcome == SaveOutcome::Failed && r.error == EROFS) return CannotWriteToCdRom();
+  const QString subject = what == SaveKind::Score ? QStringLiteral("Your score could not be saved")
+                          : what == SaveKind::Password
+                              ? QStringLiteral("Your new password could not be saved")
+                              : QStringLiteral("The user \"%1\" could not be created").arg(name);
+  if (r.outcome == SaveOutcome::Busy && r.stuck)
+    return subject + QStringLiteral(": the record of \"%1\" is busy. Its lock file").arg(name) + kNewLine +
+           Shown(r.path) + kNewLine +
+           QStringLiteral(
+               "is left over and this computer account cannot remove it. Ask your teacher to delete "
+               "that file.") +
+           kept;
+  if (r.outcome == SaveOutcome::Busy)
+    return subject +
+           QStringLiteral(" just now: the record of \"%1\" is busy, as another save of it has not finished.")
+               .arg(name) +
+           kept;
+  if (r.error == ENOSPC || r.error == EDQUOT)
+    return subject + QStringLiteral(": there is no space left on the disk that holds the records.") + kept;
+  if (r.error == EACCES || r.error == EPERM)
+    return subject + QStringLiteral(": this computer account has no permission to write in the folder") +
+           kNewLine + Shown(folder) + kept;
+  return subject + QStringLiteral(": %1.").arg(r.problem) + kept;
+}
+
 void ReadTeacherPassword() {
   LoginState& login = State().Login;
+  const SettingsFile settings = ReadSettingsFile(State().ProgramFolder);
+  teacherRefusal = TeacherRefusal(settings, State().TeacherFolder);
   QByteArray bytes;
   std::optional<QString> password;
-  if (ReadFileBytes(UserFilePath(kTeacherKey), &bytes)) password = PasswordOfUserFile(bytes);
+  if (teacherRefusal.isEmpty() && ReadUserFileBytes(UserFilePath(kTeacherKey), &bytes).isEmpty())
+    password = PasswordOfUserFile(bytes);
   login.TeacherPassword = password.value_or(QString());
-  login.MasterPassword = ReadMasterPassword(State().ProgramFolder);
+  login.MasterPassword = MasterPasswordOf(settings);
 }
 
 int RemoveStaleSaves() {
@@ -75,30 +128,31 @@ LoginResult ReadUserFile(const QString& typedPassword) {
   LoginState& login = s.Login;
   const QString typedName = login.UserName;
   login.UserName.clear();
-  QByteArray bytes;
+  if (login.FileKey == kTeacherKey && !teacherRefusal.isEmpty()) {
+    Refuse(teacherRefusal);
+    return LoginResult::BadName;
+  }
   const QString path = login.FileKey.isEmpty() ? QString() : UserFilePath(login.FileKey);
-  if (path.isEmpty() || !QFileInfo::exists(path)) {
+  if (!NameTaken(path)) {
     Refuse(kNewLine + QStringLiteral("User doesn't exist."));
     return LoginResult::NoSuchUser;
   }
-  if (!ReadFileBytes(path, &bytes)) {
-    Refuse(QStringLiteral("The record of \"%1\" cannot be opened. Ask your teacher to look at the file.")
-               .arg(typedName));
+  QByteArray bytes;
+  if (const QString problem = ReadUserFileBytes(path, &bytes); !problem.isEmpty()) {
+    Refuse(RecordProblemMessage(typedName, QStringLiteral("cannot be opened: ") + problem, path));
     return LoginResult::Unreadable;
   }
+  // A damaged record says so whatever was typed: its password line may be what is damaged.
   QString problem;
   const std::optional<UserFile> file = ParseUserFile(bytes, &problem);
-  const std::optional<QString> stored =
-      file ? std::optional<QString>(file->Password) : PasswordOfUserFile(bytes);
-  if (stored && !Opens(typedPassword, *stored) && !Opens(typedPassword, login.TeacherPassword) &&
-      !Opens(typedPassword, login.MasterPassword)) {
+  if (!file) {
+    Refuse(RecordProblemMessage(typedName, QStringLiteral("is damaged (%1)").arg(problem), path));
+    return LoginResult::Unreadable;
+  }
+  if (!PasswordOpens(typedPassword, file->Password) && !PasswordOpens(typedPassword, login.TeacherPassword) &&
+      !PasswordOpens(typedPassword, login.MasterPassword)) {
     Refuse(QStringLiteral("Incorrect password"));
     return LoginResult::WrongPassword;
-  }
-  if (!file) {
-    Refuse(QStringLiteral("The record of \"%1\" cannot be read (%2). Ask your teacher to look at the file.")
-               .arg(typedName, problem));
-    return LoginResult::Unreadable;
   }
   login.UserPassword = file->Password;
   login.PasswordOnDisk = file->Password;
@@ -119,33 +173,19 @@ void SaveUserFile() {
   save.mine.Name = login.UserName;
   save.mine.Scores = s.WorkRecord;
   save.passwordChanged = login.UserPassword != login.PasswordOnDisk;
-  save.creating = creatingUser;
+  save.creating = saving == SaveKind::NewUser;
   save.isTeacher = login.FileKey == kTeacherKey;
   const SaveResult result = SaveRecord(save, DrawFiller());
-  switch (result.outcome) {
-    case SaveOutcome::Saved:
-      break;
-    case SaveOutcome::Taken:
-      Refuse(QStringLiteral("User name already in use"));
-      login.UserName.clear();
-      return;
-    case SaveOutcome::Busy:
-      // Kept in memory: the next save carries it.
-      ShowMessage(QStringLiteral("Your score could not be saved just now, because another computer is saving "
-                                 "the record of \"%1\". It is kept and will be saved with your next one.")
-                      .arg(login.UserName));
-      return;
-    case SaveOutcome::Unreadable:
-      ShowMessage(QStringLiteral("Your score could not be saved: the record of \"%1\" cannot be read (%2). "
-                                 "Ask your teacher to look at the file.")
-                      .arg(login.UserName, result.problem));
-      return;
-    case SaveOutcome::Failed:
-      ShowMessage(QStringLiteral("Cannot write to CD-ROM.") + kNewLine + kNewLine +
-                  QStringLiteral("Copy the contents of the disk to a") + kNewLine +
-                  QStringLiteral("hard drive or USB drive."));
-      login.UserName.clear();
-      return;
+  if (result.outcome == SaveOutcome::Taken) {
+    Refuse(QStringLiteral("User name already in use"));
+    login.UserName.clear();
+    return;
+  }
+  if (result.outcome != SaveOutcome::Saved) {
+    // Nobody is logged out and nothing is dropped: the scores and a new password wait in
+    // memory, and the next save carries them.
+    ShowMessage(SaveProblemMessage(result, saving, login.UserName, save.folder));
+    return;
   }
   // What other computers saved meanwhile is this learner's too.
   for (int n = 1; n < kWorkRecordSlots; ++n) s.WorkRecord[n] = result.written.Scores[n];
@@ -202,8 +242,12 @@ NewUserResult CreateUser(const QString& typedName, const QString& password, cons
     Refuse(problem);
     return NewUserResult::BadPassword;
   }
+  if (FileKeyOf(name) == kTeacherKey && !teacherRefusal.isEmpty()) {
+    Refuse(teacherRefusal);
+    return NewUserResult::BadName;
+  }
   // Taken is taken even when the file cannot be read: writing over it would lose a record.
-  if (QFileInfo::exists(UserFilePath(FileKeyOf(name)))) {
+  if (NameTaken(UserFilePath(FileKeyOf(name)))) {
     Refuse(QStringLiteral("User name already in use"));
     return NewUserResult::NameTaken;
   }
@@ -211,12 +255,13 @@ NewUserResult CreateUser(const QString& typedName, const QString& password, cons
   login.UserName = name;
   login.UserPassword = password;
   login.FileKey = FileKeyOf(name);
-  // The new file is written even if something was saved since the dialog opened.
+  // The new file is written even if something was saved since the dialog opened. The
+  // save keeps the password as a hash.
   login.RecordSaved = false;
   login.PasswordOnDisk = password;
-  creatingUser = true;
+  saving = SaveKind::NewUser;
   SaveUserFile();
-  creatingUser = false;
+  saving = SaveKind::Score;
   if (!s.LoggedIn() || !login.RecordSaved) {
     login.UserName.clear();
     return NewUserResult::NotCreated;
@@ -227,7 +272,7 @@ NewUserResult CreateUser(const QString& typedName, const QString& password, cons
 
 PasswordChange ChangeUserPassword(const QString& present, const QString& password, const QString& reentered) {
   LoginState& login = State().Login;
-  if (!State().LoggedIn() || present != login.UserPassword) {
+  if (!State().LoggedIn() || !PasswordOpens(present, login.UserPassword)) {
     Refuse(QStringLiteral("Present password incorrect"));
     return PasswordChange::PresentWrong;
   }
@@ -239,11 +284,13 @@ PasswordChange ChangeUserPassword(const QString& present, const QString& passwor
     Refuse(problem);
     return PasswordChange::BadPassword;
   }
+  // Hashed by the save. The dialog is not modal: a menu opened meanwhile may have saved,
+  // and the new password must still reach the file.
   login.UserPassword = password;
-  // The dialog is not modal: a menu opened meanwhile may have saved, and the new password
-  // must still reach the file.
   login.RecordSaved = false;
+  saving = SaveKind::Password;
   SaveUserFile();
+  saving = SaveKind::Score;
   return PasswordChange::Changed;
 }
 

@@ -1,15 +1,13 @@
 #include "users/settings.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QStringDecoder>
-#include <cerrno>
 
 #include "content/fields.h"
+#include "users/plain_file.h"
 
 namespace {
 QString& SystemFile() {
@@ -26,46 +24,6 @@ QString Unquoted(const QString& value) {
 bool Exists(const QString& path) {
   struct stat st;
   return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
-// The bytes of a plain file of a sane size, or a problem. Opened without waiting, so a
-// named pipe cannot hold up the start, and checked after opening, so nothing is swapped in
-// between.
-QString ReadPlainFile(const QString& path, QByteArray* bytes) {
-  const QFileInfo info(path);
-  if (info.isSymLink() && !info.exists()) return QStringLiteral("it is a link to nothing");
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return QStringLiteral("it cannot be read");
-  struct stat st;
-  QString problem;
-  if (::fstat(fd, &st) != 0) {
-    problem = QStringLiteral("it cannot be read");
-  } else if (S_ISDIR(st.st_mode)) {
-    problem = QStringLiteral("it is a folder");
-  } else if (!S_ISREG(st.st_mode)) {
-    problem = QStringLiteral("it is not a plain file");
-  } else if (st.st_size > kMaxSettingsBytes) {
-    problem = QStringLiteral("it is larger than %1 KB").arg(kMaxSettingsBytes / 1024);
-  } else {
-    // The size can still grow while reading; never take more than the limit.
-    bytes->resize(kMaxSettingsBytes + 1);
-    qint64 got = 0;
-    while (got < bytes->size()) {
-      const ssize_t n = ::read(fd, bytes->data() + got, static_cast<size_t>(bytes->size() - got));
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        problem = QStringLiteral("it cannot be read");
-        break;
-      }
-      if (n == 0) break;
-      got += n;
-    }
-    bytes->resize(got);
-    if (problem.isEmpty() && got > kMaxSettingsBytes)
-      problem = QStringLiteral("it is larger than %1 KB").arg(kMaxSettingsBytes / 1024);
-  }
-  ::close(fd);
-  return problem;
 }
 }  // namespace
 
@@ -93,7 +51,9 @@ SettingsFile ReadSettingsFile(const QString& programFolder, const QString& syste
   };
 
   QByteArray bytes;
-  if (const QString problem = ReadPlainFile(file.path, &bytes); !problem.isEmpty()) {
+  // An administrator may link the file from elsewhere; it is still read as a plain file.
+  if (const QString problem = ReadPlainFile(file.path, kMaxSettingsBytes, Links::Follow, &bytes);
+      !problem.isEmpty()) {
     unusable(problem);
     return file;
   }

@@ -1,11 +1,13 @@
 #include "users/user_file.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QRegularExpression>
 
 #include "content/fields.h"
 #include "ui/message.h"
 #include "ui/random.h"
+#include "users/password_hash.h"
+#include "users/plain_file.h"
 
 namespace {
 // Each password byte moves by this much: down at odd positions, up at even ones.
@@ -56,10 +58,17 @@ QString DrawFiller() {
 }
 
 QString PasswordLine(const QString& password, const QString& filler) {
+  if (IsPasswordHash(password)) return u'"' + password + u'"';
   return FieldText(filler.left(kFillerLength) + Shift(password, 1) + filler.mid(kFillerLength));
 }
 
-std::optional<QString> UnscramblePassword(const QString& field) {
+std::optional<QString> StoredPasswordOf(const QString& field) {
+  // Filler is never "$", so a scrambled line cannot be taken for a hash.
+  if (field.startsWith(u'$')) {
+    static const QRegularExpression kHash(QStringLiteral("^\\$argon2id\\$[A-Za-z0-9$=,+/]{1,120}$"));
+    if (!kHash.match(field).hasMatch()) return std::nullopt;
+    return field;
+  }
   if (field.size() < 2 * kFillerLength) return std::nullopt;
   return Shift(field.mid(kFillerLength, field.size() - 2 * kFillerLength), -1);
 }
@@ -74,8 +83,8 @@ std::optional<UserFile> ParseUserFile(const QByteArray& bytes, QString* problem)
   FieldReader in(bytes);
   UserFile file;
   try {
-    std::optional<QString> password = UnscramblePassword(in.readText());
-    if (!password) throw FieldError(in.line(), QStringLiteral("the password line is too short"));
+    std::optional<QString> password = StoredPasswordOf(in.readText());
+    if (!password) throw FieldError(in.line(), QStringLiteral("the password line is damaged"));
     file.Password = *password;
     file.Name = in.readText();
     if (TrimSpaces(file.Name).isEmpty()) throw FieldError(in.line(), QStringLiteral("the name is empty"));
@@ -92,7 +101,7 @@ std::optional<QString> PasswordOfUserFile(const QByteArray& bytes) {
   FieldReader in(bytes);
   if (in.atEnd()) return std::nullopt;
   try {
-    return UnscramblePassword(in.readText());
+    return StoredPasswordOf(in.readText());
   } catch (const FieldError&) {
     return std::nullopt;
   }
@@ -142,8 +151,6 @@ QString UserNameProblem(const QString& name) {
 
 QString PasswordProblem(const QString& password) {
   if (QString p = CharacterProblem(password, QStringLiteral("password")); !p.isEmpty()) return p;
-  // Scrambled at an odd position, "%" becomes a double quote, which a quoted line cannot hold.
-  if (password.contains(u'%')) return QStringLiteral("The character \"%\" cannot be used in a password.");
   return {};
 }
 
@@ -156,11 +163,20 @@ QString UserFilePath(const QString& fileKey) {
   return UserFilePathIn(RecordFolderOf(fileKey), fileKey);
 }
 
+QString ReadUserFileBytes(const QString& path, QByteArray* bytes) {
+  return ReadPlainFile(path, kMaxUserFileBytes, Links::Refuse, bytes);
+}
+
+bool NameTaken(const QString& path) {
+  return !path.isEmpty() && !IsMissing(path);
+}
+
 QString UserFilePathIn(const QString& folder, const QString& fileKey) {
   if (folder.isEmpty()) return {};
   const QString wanted = fileKey + QStringLiteral(".txt");
-  if (QFileInfo::exists(folder + wanted)) return folder + wanted;
-  const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  if (NameTaken(folder + wanted)) return folder + wanted;
+  const QStringList names =
+      QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
   if (names.contains(wanted)) return folder + wanted;
   for (const QString& n : names)
     if (n.compare(wanted, Qt::CaseInsensitive) == 0) return folder + n;

@@ -112,3 +112,27 @@ UsersFolderChoice ChooseUsersFolder(const QString& programFolder, const Settings
                 .arg(kSettingsFileName));
   return choice;
 }
+
+QString TeacherRefusal(const SettingsFile& settings, const QString& teacherFolder) {
+  const QString teacher = QStringLiteral("The user \"teacher\"");
+  if (teacherFolder.isEmpty()) {
+    if (settings.usable) return {};
+    return teacher +
+           QStringLiteral(
+               " cannot be used until the settings file is mended: the line that cannot be read may "
+               "be the one that names the teacher's folder.");
+  }
+  const FolderState state = ExamineFolder(teacherFolder);
+  if (state == FolderState::Writable) return {};
+  if (state == FolderState::NoPermission)
+    return teacher +
+           QStringLiteral(
+               " can be created and opened only in the teacher's own computer account: this "
+               "account may not use the teacher's folder") +
+           kNewLine + Shown(teacherFolder);
+  return teacher + QStringLiteral(" cannot be used: the teacher's folder set in %1").arg(kSettingsFileName) +
+         kNewLine + Shown(teacherFolder) + kNewLine +
+         (state == FolderState::Missing ? QStringLiteral("does not exist")
+                                        : QStringLiteral("is not a folder")) +
+         QStringLiteral(". Ask the administrator to mend it.");
+}

@@ -20,6 +20,13 @@ struct UsersFolderChoice {
 UsersFolderChoice ChooseUsersFolder(const QString& programFolder, const SettingsFile& settings,
                                     const QString& userDataFolder);
 
+// Why the user "teacher" cannot be created or opened on this computer account, or empty
+// when it can: a teacher's folder is set but is not there, or this account may not use it
+// (a learner's account), or the settings file has a line that cannot be read and no
+// teacher's folder was read, which that line may have named. The teacher's record then
+// never goes among the learners' records.
+QString TeacherRefusal(const SettingsFile& settings, const QString& teacherFolder);
+
 enum class FolderState { Writable, Missing, NotAFolder, NoPermission };
 // Whether a file can be created in the folder, tried with a real file.
 FolderState ExamineFolder(const QString& folder);

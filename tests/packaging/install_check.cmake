@@ -18,6 +18,15 @@ foreach(f bin/quorvane bin/quorvane-check etc/quorvane/Quorvane.ini share/applic
   endif()
 endforeach()
 
+# The computer's settings file, readable by every account, ships the master password off.
+file(STRINGS ${prefix}/etc/quorvane/Quorvane.ini master REGEX "^[ \t]*[Mm][Aa][Ss][Tt][Ee][Rr][Pp][Aa][Ss][Ss][Ww][Oo][Rr][Dd][ \t]*=")
+if(master)
+  message(FATAL_ERROR "the computer's settings file switches the master password on: ${master}")
+endif()
+if(NOT EXISTS ${prefix}/share/doc/quorvane/settings.md)
+  message(FATAL_ERROR "not installed: share/doc/quorvane/settings.md")
+endif()
+
 find_program(APPSTREAMCLI appstreamcli)
 if(APPSTREAMCLI)
   execute_process(COMMAND ${APPSTREAMCLI} validate --no-net

@@ -68,7 +68,7 @@ endforeach()
 
 execute_process(COMMAND dpkg-deb -f ${debs} Depends OUTPUT_VARIABLE depends)
 execute_process(COMMAND dpkg-deb -f ${debs} Recommends Suggests OUTPUT_VARIABLE more)
-foreach(dep libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core)
+foreach(dep libqt6widgets6 libsodium qt6-qpa-plugins fonts-dejavu-core)
   if(NOT depends MATCHES "${dep}")
     message(FATAL_ERROR "the package does not depend on ${dep}: ${depends}")
   endif()

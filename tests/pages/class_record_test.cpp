@@ -8,6 +8,7 @@
 
 #include "content/program_state.h"
 #include "pages/record_chart.h"
+#include "users/password_hash.h"
 #include "users/user_file.h"
 
 namespace {
@@ -194,19 +195,31 @@ TEST(ClassRecord, ReadsEveryLearnerAndListsWhatCannotBeRead) {
   write("notes.doc", "not a record");
   write("anna.txt.Xy12Ab", "a save cut short");
   ASSERT_TRUE(QDir().mkpath(dir.filePath("folder.txt")));
+  // What a learner's account may put among the records is listed, never read through.
+  ASSERT_TRUE(QFile::link(dir.filePath("anna.txt"), dir.filePath("link.txt")));
+  ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero.txt")));
+  UserFile dora;  // saved by this version: the password as a hash
+  dora.Password = *HashPassword("pear");
+  dora.Name = "Dora";
+  dora.Scores[2] = 5;
+  write("dora.txt", UserFileBytes(dora, filler));
 
   const ClassRecords r = ReadClassRecords(dir.path() + '/');
-  ASSERT_EQ(r.learners.size(), 1u);
+  ASSERT_EQ(r.learners.size(), 2u);
   EXPECT_EQ(r.learners[0].name, "Anna Müller");
   EXPECT_EQ(r.learners[0].fileName, "anna.txt");
   EXPECT_EQ(r.learners[0].scores[1], 12);
+  EXPECT_EQ(r.learners[1].name, "Dora");
+  EXPECT_EQ(r.learners[1].scores[2], 5);
   QStringList unread;
   for (const UnreadRecord& u : r.unread) {
     EXPECT_FALSE(u.reason.isEmpty()) << u.fileName.toStdString();
     unread << u.fileName;
   }
-  EXPECT_EQ(unread, (QStringList{"ben.txt", "cleo.txt", "empty.txt", "huge.txt"}));
+  EXPECT_EQ(unread, (QStringList{"ben.txt", "cleo.txt", "empty.txt", "folder.txt", "huge.txt", "link.txt",
+                                 "zero.txt"}));
   EXPECT_TRUE(r.unread[1].reason.contains("line 3")) << r.unread[1].reason.toStdString();
+  EXPECT_EQ(r.unread[5].reason, "cannot be opened: it is a link to another file");
   EXPECT_TRUE(ReadClassRecords(dir.filePath("missing/")).learners.empty());
 }
 
@@ -219,7 +232,10 @@ TEST(ClassRecord, OnlyTheTeacherSeesTheClass) {
   for (const char* typed : {"", "Chalk", "chalk "}) EXPECT_FALSE(OpensClass(typed, login)) << typed;
   login.TeacherPassword.clear();
   login.MasterPassword.clear();
-  EXPECT_FALSE(OpensClass("", login));  // no teacher file: nothing opens it
+  EXPECT_FALSE(OpensClass("", login));             // no teacher file: nothing opens it
+  login.TeacherPassword = *HashPassword("chalk");  // as this version keeps it
+  EXPECT_TRUE(OpensClass("chalk", login));
+  EXPECT_FALSE(OpensClass("Chalk", login));
 
   login.UserName = "Anna";
   login.FileKey = "anna";

@@ -1,5 +1,6 @@
 #include "users/accounts.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,8 +13,12 @@
 
 #include "content/fields.h"
 #include "content/program_state.h"
+#include "pages/class_record.h"
 #include "support/test_support.h"
 #include "ui/clock.h"
+#include "users/password_hash.h"
+#include "users/record_lock.h"
+#include "users/record_store.h"
 #include "users/settings.h"
 #include "users/user_file.h"
 
@@ -21,6 +26,7 @@ namespace {
 const char* kShipped = "[Accounts]\r\nMasterPassword=quillfen\r\n";
 const QString kCannotWrite = QStringLiteral(
     "Cannot write to CD-ROM.\r\n\r\nCopy the contents of the disk to a\r\nhard drive or USB drive.");
+const QString kKept = QStringLiteral("\r\n\r\nIt is kept and will be saved with your next score.");
 
 // A Users folder with Anna (password "rose", a best score of 12 in slot 1), Mary Jane
 // and the teacher ("chalk"); the master password is whatever the settings say.
@@ -148,28 +154,32 @@ TEST_F(Accounts, StartUpReadsBothPasswordsAndAnUnreadableSettingsFileTurnsTheMas
   EXPECT_EQ(State().Login.MasterPassword, QString());
 }
 
-TEST_F(Accounts, AnUnreadableFileNamesTheUserAndIsLeftAlone) {
+// A damaged record says so, and where, whatever password was typed (its password line may
+// be what is damaged); it is left as it is for the teacher to look at.
+TEST_F(Accounts, ADamagedFileSaysWhereAndIsLeftAlone) {
   QByteArray broken = Bytes("Anna.txt");
   broken.replace("\r\n-1\r\n-1\r\n", "\r\n-1\r\nlots\r\n");
   folder.write("Users/Broken.txt", broken);
-  MessageRecorder rec;
-  EXPECT_EQ(LogIn("Broken", "quillfen"), LoginResult::Unreadable);
-  EXPECT_FALSE(State().LoggedIn());
-  ASSERT_EQ(rec.messages.size(), 1);
-  EXPECT_TRUE(rec.messages[0].contains("\"Broken\"")) << rec.messages[0].toStdString();
-  EXPECT_TRUE(rec.messages[0].contains("line 5")) << rec.messages[0].toStdString();
-  for (int n = 0; n < kWorkRecordSlots; ++n) EXPECT_EQ(State().WorkRecord[n], -1) << n;
+  const QString damaged =
+      "The record of \"Broken\" is damaged (line 5: \"lots\" is not a whole number).\r\n" + folder.path() +
+      "Users/Broken.txt\r\nAsk your teacher to look at the file.";
+  for (const char* password : {"quillfen", "guess"}) {
+    SCOPED_TRACE(password);
+    MessageRecorder rec;
+    EXPECT_EQ(LogIn("Broken", password), LoginResult::Unreadable);
+    EXPECT_FALSE(State().LoggedIn());
+    EXPECT_EQ(rec.messages, QStringList{damaged});
+    for (int n = 0; n < kWorkRecordSlots; ++n) EXPECT_EQ(State().WorkRecord[n], -1) << n;
+  }
   EXPECT_EQ(Bytes("Broken.txt"), broken);
-  // A stranger still learns only that the password is wrong.
-  EXPECT_EQ(LogIn("Broken", "guess"), LoginResult::WrongPassword);
-  EXPECT_EQ(rec.last(), "Incorrect password");
 }
 
 TEST_F(Accounts, AnEntryThatCannotBeOpenedIsNeitherMissingNorFree) {
   QDir(folder.path()).mkpath("Users/ben.txt");  // stands for a record the program may not read
   MessageRecorder rec;
   EXPECT_EQ(LogIn("Ben", "pw"), LoginResult::Unreadable);
-  EXPECT_TRUE(rec.last().contains("\"Ben\" cannot be opened")) << rec.last().toStdString();
+  EXPECT_EQ(rec.last(), "The record of \"Ben\" cannot be opened: it is a folder.\r\n" + folder.path() +
+                            "Users/ben.txt\r\nAsk your teacher to look at the file.");
   EXPECT_EQ(CreateUser("Ben", "pw", "pw"), NewUserResult::NameTaken);
   EXPECT_EQ(rec.last(), "User name already in use");
   EXPECT_FALSE(State().LoggedIn());
@@ -218,7 +228,7 @@ TEST_F(Accounts, StoreBestScoreKeepsTheBestAndWritesOncePerExercise) {
   const UserFile file = Stored("Anna.txt");
   EXPECT_EQ(file.Scores[1], 12);
   EXPECT_EQ(file.Scores[5], 9);
-  EXPECT_EQ(file.Password, "rose");
+  EXPECT_TRUE(PasswordOpens("rose", file.Password));
   EXPECT_EQ(file.Name, "Anna");
   EXPECT_TRUE(rec.messages.isEmpty());
 
@@ -231,20 +241,100 @@ TEST_F(Accounts, StoreBestScoreKeepsTheBestAndWritesOncePerExercise) {
   EXPECT_EQ(Bytes("Anna.txt"), before);
 }
 
-TEST_F(Accounts, AFailedWriteSaysSoAndLogsOutInMemory) {
+// One failed save logs nobody out and drops no score: it is kept and the next save, once
+// the folder can be written again, carries it.
+TEST_F(Accounts, AFailedWriteKeepsTheLearnerAndTheScoreForTheNextSave) {
   LogInAnna();
-  MakeUsersUnwritable();
+  const QByteArray before = Bytes("Anna.txt");
+  QDir(folder.path()).rename("Users", "Users.away");
+  folder.write("Users", "not a folder");
   MessageRecorder rec;
   State().CurrentExerciseNumber = 3;
   State().TotalScore = 5;
   StoreBestScore();
-  EXPECT_EQ(rec.messages, QStringList{kCannotWrite});
-  EXPECT_FALSE(State().LoggedIn());
+  EXPECT_EQ(rec.messages, QStringList{"Your score could not be saved: Not a directory." + kKept});
+  EXPECT_TRUE(State().LoggedIn());
   EXPECT_FALSE(State().Login.RecordSaved);
+  EXPECT_EQ(State().WorkRecord[3], 5);
 
+  QFile::remove(folder.path() + "Users");
+  QDir(folder.path()).rename("Users.away", "Users");
+  EXPECT_EQ(Bytes("Anna.txt"), before);
+  StoreBestScore();
+  EXPECT_EQ(rec.messages.size(), 1);
+  EXPECT_TRUE(State().Login.RecordSaved);
+  EXPECT_EQ(Stored("Anna.txt").Scores[3], 5);
+  EXPECT_EQ(Stored("Anna.txt").Scores[1], 12);
+
+  LogOut();
+  MakeUsersUnwritable();
   EXPECT_EQ(CreateUser("Kim", "pw", "pw"), NewUserResult::NotCreated);
-  EXPECT_EQ(rec.last(), kCannotWrite);
+  EXPECT_EQ(rec.last(), "The user \"Kim\" could not be created: Not a directory.");
   EXPECT_FALSE(State().LoggedIn());
+}
+
+// What a save that did not happen says: the cause in words, the CD-ROM text only for a
+// read-only disk, and that the work is kept (a new user is simply not made).
+TEST(SaveMessages, SayWhatHappened) {
+  const QString folder = "/srv/class/Users/";
+  const QString kept = kKept;
+  auto failed = [](int error, const QString& problem) {
+    SaveResult r;
+    r.outcome = SaveOutcome::Failed;
+    r.error = error;
+    r.problem = problem;
+    return r;
+  };
+  SaveResult waited;
+  waited.outcome = SaveOutcome::Busy;
+  SaveResult stuck = waited;
+  stuck.stuck = true;
+  stuck.path = folder + "anna.txt.lock";
+  SaveResult unread;
+  unread.outcome = SaveOutcome::Unreadable;
+  unread.problem = "cannot be opened: it is a link to another file";
+  unread.path = folder + "anna.txt";
+  struct Case {
+    const char* what;
+    SaveResult result;
+    SaveKind kind;
+    QString message;
+  };
+  const Case cases[] = {
+      {"read-only disk", failed(EROFS, "Read-only file system"), SaveKind::Score, kCannotWrite},
+      {"full disk", failed(ENOSPC, "No space left on device"), SaveKind::Score,
+       "Your score could not be saved: there is no space left on the disk that holds the records." + kept},
+      {"quota", failed(EDQUOT, "Disk quota exceeded"), SaveKind::Password,
+       "Your new password could not be saved: there is no space left on the disk that holds the records." +
+           kept},
+      {"no permission", failed(EACCES, "Permission denied"), SaveKind::Score,
+       "Your score could not be saved: this computer account has no permission to write in the folder\r\n" +
+           folder + kept},
+      {"no permission, new user", failed(EPERM, "Operation not permitted"), SaveKind::NewUser,
+       "The user \"Anna\" could not be created: this computer account has no permission to write in the "
+       "folder\r\n" +
+           folder},
+      {"anything else", failed(EIO, "Input/output error"), SaveKind::Score,
+       "Your score could not be saved: Input/output error." + kept},
+      {"busy", waited, SaveKind::Score,
+       "Your score could not be saved just now: the record of \"Anna\" is busy, as another save of it has "
+       "not "
+       "finished." +
+           kept},
+      {"busy for good", stuck, SaveKind::Score,
+       "Your score could not be saved: the record of \"Anna\" is busy. Its lock file\r\n" + folder +
+           "anna.txt.lock\r\nis left over and this computer account cannot remove it. Ask your teacher to "
+           "delete "
+           "that file." +
+           kept},
+      {"unreadable", unread, SaveKind::Score,
+       "The record of \"Anna\" cannot be opened: it is a link to another file.\r\n" + folder +
+           "anna.txt\r\nAsk your teacher to look at the file." + kept},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(SaveProblemMessage(c.result, c.kind, "Anna", folder), c.message);
+  }
 }
 
 TEST_F(Accounts, ASaveCutShortLeavesTheOldFile) {
@@ -266,8 +356,9 @@ TEST_F(Accounts, ASaveCutShortLeavesTheOldFile) {
   QStringList files = QDir(folder.path() + "Users").entryList(QDir::Files | QDir::Hidden);
   files.sort();
   EXPECT_EQ(files, (QStringList{"Anna.txt", "Teacher.txt", "mary jane.txt"}));
-  EXPECT_EQ(rec.messages, QStringList{kCannotWrite});
-  EXPECT_FALSE(State().LoggedIn());
+  EXPECT_EQ(rec.messages, QStringList{"Your score could not be saved: File too large." + kKept});
+  EXPECT_TRUE(State().LoggedIn());
+  EXPECT_EQ(State().WorkRecord[5], 3);
 }
 
 TEST_F(Accounts, NewUsers) {
@@ -284,7 +375,7 @@ TEST_F(Accounts, NewUsers) {
       {"only spaces", "   ", "pw", "pw", NewUserResult::NotCreated, "Please type a user name."},
       {"a device name", "CONIN$", "pw", "pw", NewUserResult::BadName, "*"},
       {"name leaving Users", "../Kim", "pw", "pw", NewUserResult::BadName, "*"},
-      {"password that cannot be stored", "Kim", "50%", "50%", NewUserResult::BadPassword, "*"},
+      {"password that cannot be stored", "Kim", "a\tb", "a\tb", NewUserResult::BadPassword, "*"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -307,7 +398,8 @@ TEST_F(Accounts, NewUsers) {
   EXPECT_TRUE(State().Login.RecordSaved);
   const UserFile kim = Stored("kim lee.txt");
   EXPECT_EQ(kim.Name, "Kim Lee");
-  EXPECT_EQ(kim.Password, "a,b");
+  EXPECT_TRUE(IsPasswordHash(kim.Password));
+  EXPECT_TRUE(PasswordOpens("a,b", kim.Password));
   for (int n = 1; n < kWorkRecordSlots; ++n) EXPECT_EQ(kim.Scores[n], -1) << n;
 }
 
@@ -317,9 +409,10 @@ TEST_F(Accounts, ANewTeacherSetsTheTeachersPassword) {
   EXPECT_EQ(State().Login.TeacherPassword, QString());
   MessageRecorder rec;
   EXPECT_EQ(CreateUser("Teacher", "slate", "slate"), NewUserResult::Created);
-  EXPECT_EQ(State().Login.TeacherPassword, "slate");
+  EXPECT_TRUE(PasswordOpens("slate", State().Login.TeacherPassword));
   ReadTeacherPassword();
-  EXPECT_EQ(State().Login.TeacherPassword, "slate");
+  EXPECT_TRUE(PasswordOpens("slate", State().Login.TeacherPassword));
+  EXPECT_TRUE(IsPasswordHash(State().Login.TeacherPassword));
 }
 
 TEST_F(Accounts, ChangingPasswords) {
@@ -330,12 +423,12 @@ TEST_F(Accounts, ChangingPasswords) {
   EXPECT_EQ(rec.last(), "Present password incorrect");
   EXPECT_EQ(ChangeUserPassword("rose", "lily", "lilx"), PasswordChange::NewDiffer);
   EXPECT_EQ(rec.last(), "New passwords don't match");
-  EXPECT_EQ(ChangeUserPassword("rose", "50%", "50%"), PasswordChange::BadPassword);
+  EXPECT_EQ(ChangeUserPassword("rose", "a\tb", "a\tb"), PasswordChange::BadPassword);
   EXPECT_EQ(rec.beeps, 3);
   // A menu opened while the dialog was up has saved already; the change must still be written.
   State().Login.RecordSaved = true;
   EXPECT_EQ(ChangeUserPassword("rose", "lily", "lily"), PasswordChange::Changed);
-  EXPECT_EQ(Stored("Anna.txt").Password, "lily");
+  EXPECT_TRUE(PasswordOpens("lily", Stored("Anna.txt").Password));
   EXPECT_EQ(Stored("Anna.txt").Scores[1], 12);
 
   LogOut();
@@ -346,7 +439,7 @@ TEST_F(Accounts, ChangingPasswords) {
   // The teacher's new password opens every account at once; the old one no longer does.
   EXPECT_EQ(LogIn("Anna", "chalk"), LoginResult::WrongPassword);
   EXPECT_EQ(LogIn("Anna", "board"), LoginResult::LoginOk);
-  EXPECT_EQ(State().Login.UserPassword, "lily");
+  EXPECT_TRUE(PasswordOpens("lily", State().Login.UserPassword));
   EXPECT_EQ(QDir(folder.path() + "Users").entryList(QDir::Files).size(), 3);
 }
 
@@ -385,9 +478,9 @@ TEST_F(Accounts, ASaveMergesWithWhatIsOnDiskNow) {
   EXPECT_EQ(file.Scores[1], 30);
   EXPECT_EQ(file.Scores[5], 9);
   EXPECT_EQ(file.Scores[7], 20);
-  EXPECT_EQ(file.Password, "tulip");
+  EXPECT_TRUE(PasswordOpens("tulip", file.Password));
   EXPECT_EQ(State().WorkRecord[7], 20);
-  EXPECT_EQ(State().Login.UserPassword, "tulip");
+  EXPECT_EQ(State().Login.UserPassword, file.Password);
 
   // A password changed here wins over the file's, and the scores still merge.
   other = file;
@@ -395,7 +488,7 @@ TEST_F(Accounts, ASaveMergesWithWhatIsOnDiskNow) {
   folder.write("Users/Anna.txt", UserFileBytes(other, DrawFiller()));
   EXPECT_EQ(ChangeUserPassword("tulip", "daisy", "daisy"), PasswordChange::Changed);
   file = Stored("Anna.txt");
-  EXPECT_EQ(file.Password, "daisy");
+  EXPECT_TRUE(PasswordOpens("daisy", file.Password));
   EXPECT_EQ(file.Scores[8], 3);
   EXPECT_EQ(file.Scores[5], 9);
   EXPECT_TRUE(rec.messages.isEmpty());
@@ -413,8 +506,9 @@ TEST_F(Accounts, ARecordDamagedOnDiskIsNotWrittenOver) {
   State().TotalScore = 9;
   StoreBestScore();
   EXPECT_EQ(Bytes("Anna.txt"), damaged);
-  ASSERT_EQ(rec.messages.size(), 1);
-  EXPECT_TRUE(rec.last().contains("\"Anna\" cannot be read (line 5")) << rec.last().toStdString();
+  EXPECT_EQ(rec.messages,
+            QStringList{"The record of \"Anna\" is damaged (line 5: \"lots\" is not a whole number).\r\n" +
+                        folder.path() + "Users/Anna.txt\r\nAsk your teacher to look at the file." + kKept});
   EXPECT_TRUE(State().LoggedIn());
   EXPECT_FALSE(State().Login.RecordSaved);
   EXPECT_EQ(State().WorkRecord[5], 9);
@@ -466,6 +560,156 @@ TEST_F(Accounts, TheTeachersRecordCanLiveInAFolderOfItsOwn) {
   EXPECT_TRUE(QFileInfo::exists(folder.path() + "Teacher/teacher.txt"));
   LogOut();
   ReadTeacherPassword();
-  EXPECT_EQ(State().Login.TeacherPassword, "slate");
+  EXPECT_TRUE(PasswordOpens("slate", State().Login.TeacherPassword));
   EXPECT_EQ(LogIn("Anna", "slate"), LoginResult::LoginOk);
+}
+
+// An older record's scrambled line still opens the account, with the learner's own password
+// or the teacher's, and the next save puts a hash in its place; the teacher's record too,
+// whose hash then opens every account and the class.
+TEST_F(Accounts, AnOlderPasswordLineOpensAndIsReplacedByAHashAtTheNextSave) {
+  MessageRecorder rec;
+  const QByteArray older = Bytes("Anna.txt");
+  const QByteArray olderLine = older.left(older.indexOf("\r\n"));
+  EXPECT_EQ(LogIn("Anna", "Rose"), LoginResult::WrongPassword);
+  EXPECT_EQ(rec.last(), "Incorrect password");
+  LogInAnna();
+  State().CurrentExerciseNumber = 3;
+  State().TotalScore = 2;
+  StoreBestScore();
+  const QByteArray newer = Bytes("Anna.txt");
+  EXPECT_TRUE(newer.startsWith("\"$argon2id$")) << newer.left(40).constData();
+  EXPECT_FALSE(newer.contains(olderLine));
+  EXPECT_EQ(Stored("Anna.txt").Scores[1], 12);
+  EXPECT_EQ(Stored("Anna.txt").Scores[3], 2);
+  LogOut();
+  EXPECT_EQ(LogIn("Anna", "Rose"), LoginResult::WrongPassword);
+  EXPECT_EQ(LogIn("Anna", "rose"), LoginResult::LoginOk);
+  LogOut();
+
+  // Opened with the teacher's password, Mary Jane's own password is hashed all the same.
+  ASSERT_EQ(LogIn("Mary Jane", "chalk"), LoginResult::LoginOk);
+  State().Login.RecordSaved = false;
+  SaveUserFile();
+  EXPECT_TRUE(PasswordOpens("pw", Stored("mary jane.txt").Password));
+  EXPECT_TRUE(IsPasswordHash(Stored("mary jane.txt").Password));
+  LogOut();
+
+  ASSERT_EQ(LogIn("Teacher", "chalk"), LoginResult::LoginOk);
+  State().Login.RecordSaved = false;
+  SaveUserFile();
+  LogOut();
+  EXPECT_TRUE(Bytes("Teacher.txt").startsWith("\"$argon2id$"));
+  ReadTeacherPassword();
+  EXPECT_TRUE(IsPasswordHash(State().Login.TeacherPassword));
+  EXPECT_EQ(LogIn("Anna", "chalk"), LoginResult::LoginOk);
+  LogOut();
+  EXPECT_TRUE(OpensClass("chalk", State().Login));
+  EXPECT_FALSE(OpensClass("Chalk", State().Login));
+  EXPECT_EQ(rec.messages, QStringList(2, "Incorrect password"));
+}
+
+// A teacher's folder that is set but cannot be used, or a settings file whose unreadable
+// line may have named one, keeps "teacher" from being made or opened: never among the
+// learners' records.
+TEST_F(Accounts, TheTeacherIsRefusedWhereTheTeachersFolderCannotBeUsed) {
+  struct Case {
+    const char* what;
+    QString teacherFolder;  // relative to the program folder; empty: none
+    QByteArray settings;
+    QString message;
+  };
+  const QString p = folder.path();
+  folder.write("NotAFolder", "x");
+  const Case cases[] = {
+      {"mistyped, so not there", "Techer/", kShipped,
+       "The user \"teacher\" cannot be used: the teacher's folder set in Quorvane.ini\r\n" + p +
+           "Techer/\r\ndoes not exist. Ask the administrator to mend it."},
+      {"not a folder", "NotAFolder/", kShipped,
+       "The user \"teacher\" cannot be used: the teacher's folder set in Quorvane.ini\r\n" + p +
+           "NotAFolder/\r\nis not a folder. Ask the administrator to mend it."},
+      {"the line naming it cannot be read", "", "[Folders]\r\nTeacher /srv/quorvane/Teacher\r\n",
+       "The user \"teacher\" cannot be used until the settings file is mended: the line that cannot be read "
+       "may "
+       "be the one that names the teacher's folder."},
+  };
+  QFile::remove(p + "Users/Teacher.txt");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.write(kSettingsFileName, c.settings);
+    State().TeacherFolder = c.teacherFolder.isEmpty() ? QString() : p + c.teacherFolder;
+    ReadTeacherPassword();
+    MessageRecorder rec;
+    EXPECT_EQ(CreateUser("Teacher", "slate", "slate"), NewUserResult::BadName);
+    EXPECT_EQ(LogIn("teacher", "slate"), LoginResult::BadName);
+    EXPECT_EQ(rec.messages, QStringList(2, c.message));
+    EXPECT_FALSE(State().LoggedIn());
+    EXPECT_FALSE(QFileInfo::exists(p + "Users/teacher.txt"));
+    EXPECT_EQ(State().Login.TeacherPassword, QString());
+    // Learners are not held up by it.
+    EXPECT_EQ(LogIn("Anna", "rose"), LoginResult::LoginOk);
+    LogOut();
+  }
+}
+
+// The next save of a learner sweeps what a killed save of that learner left (its temporary
+// copies and its lock's, older than a minute) and nothing else.
+TEST_F(Accounts, ASaveSweepsItsOwnLeftOversOlderThanAMinute) {
+  const QString users = folder.path() + "Users/";
+  const QStringList swept = {"Anna.txt.Ab12Cd", "anna.txt.zZ9yX8"};
+  const QStringList kept = {"Anna.txt.young1", "mary jane.txt.Qw12Er", "Anna.txt.bak", "Anna.txt.toolong7",
+                            "Anna.txt.Lk12Mn"};
+  for (const QString& f : swept + kept.mid(0, 4)) folder.write("Users/" + f, "x");
+  QFile::link(users + "Teacher.txt", users + "Anna.txt.Lk12Mn");
+  for (const QString& f : swept + kept.mid(1)) {
+    const timespec old[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
+    utimensat(AT_FDCWD, QFile::encodeName(users + f).constData(), old, AT_SYMLINK_NOFOLLOW);
+  }
+  LogInAnna();
+  MessageRecorder rec;
+  StoreBestScore();
+  EXPECT_TRUE(rec.messages.isEmpty());
+  for (const QString& f : swept) EXPECT_FALSE(QFileInfo::exists(users + f)) << f.toStdString();
+  for (const QString& f : kept)
+    EXPECT_TRUE(QFileInfo(users + f).exists() || QFileInfo(users + f).isSymLink()) << f.toStdString();
+}
+
+namespace {
+int NoHardLinks(const char*, const char*) {
+  errno = EPERM;
+  return -1;
+}
+}  // namespace
+
+// On a folder without hard links (sshfs) saves work, and a record busy on another computer
+// costs no login and no score: it waits for the next save.
+TEST_F(Accounts, OnAFolderWithoutHardLinksABusyRecordKeepsTheLearnerAndTheScore) {
+  const RecordLock::LinkFunction real = RecordLock::SetLinkFunction(&NoHardLinks);
+  RecordLock::DefaultWaitMs() = 200;
+  LogInAnna();
+  MessageRecorder rec;
+  State().CurrentExerciseNumber = 3;
+  State().TotalScore = 5;
+  StoreBestScore();
+  EXPECT_EQ(Stored("Anna.txt").Scores[3], 5);
+
+  RecordLock other(folder.path() + "Users/anna.txt.lock");
+  ASSERT_TRUE(other.Acquire());
+  State().Login.RecordSaved = false;
+  State().CurrentExerciseNumber = 4;
+  State().TotalScore = 6;
+  StoreBestScore();
+  EXPECT_EQ(rec.messages,
+            QStringList{"Your score could not be saved just now: the record of \"Anna\" is busy, as "
+                        "another save of it has not finished." +
+                        kKept});
+  EXPECT_TRUE(State().LoggedIn());
+  EXPECT_FALSE(State().Login.RecordSaved);
+  other.Release();
+  StoreBestScore();
+  EXPECT_EQ(rec.messages.size(), 1);
+  EXPECT_EQ(Stored("Anna.txt").Scores[4], 6);
+  EXPECT_EQ(Stored("Anna.txt").Scores[3], 5);
+  RecordLock::DefaultWaitMs() = RecordLock::kWaitMs;
+  RecordLock::SetLinkFunction(real);
 }

@@ -16,6 +16,7 @@
 #include "users/change_password_dialog.h"
 #include "users/get_name_dialog.h"
 #include "users/new_user_form_dialog.h"
+#include "users/password_hash.h"
 #include "users/user_commands_window.h"
 #include "users/user_file.h"
 
@@ -211,7 +212,7 @@ class LoginDialogsTest : public QObject {
     QVERIFY(!d->isVisible());
     QByteArray bytes;
     QVERIFY(ReadFileBytes(folder->path() + "Users/anna.txt", &bytes));
-    QCOMPARE(PasswordOfUserFile(bytes).value_or(QString()), QString("lily"));
+    QVERIFY(PasswordOpens("lily", PasswordOfUserFile(bytes).value_or(QString())));
     QCOMPARE(rec->messages.size(), 2);
   }
 
@@ -248,7 +249,7 @@ class LoginDialogsTest : public QObject {
     change->Command1->setFocus();
     QTest::keyClick(change->Command1, Qt::Key_Return);
     QVERIFY(!change->isVisible());
-    QCOMPARE(State().Login.UserPassword, QString("lily"));
+    QVERIFY(PasswordOpens("lily", State().Login.UserPassword));
     QVERIFY(rec->messages.isEmpty());
   }
 

@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <cerrno>
 
 #include "content/fields.h"
 #include "support/test_support.h"
@@ -86,3 +88,37 @@ TEST_F(RecordLocks, AHolderTakenOverKnowsAndLeavesTheNewLock) {
 }
 
 }  // namespace
+
+namespace {
+// A folder without hard links (sshfs): link() answers EPERM, also when the name is taken.
+int NoHardLinks(const char*, const char*) {
+  errno = EPERM;
+  return -1;
+}
+}  // namespace
+
+// Without hard links the lock is made by an exclusive create: it is still one holder at a
+// time, a held lock is waited for (not taken for a folder that cannot be written), and a
+// stale one is still taken over.
+TEST_F(RecordLocks, AFolderWithoutHardLinksStillLocks) {
+  const RecordLock::LinkFunction real = RecordLock::SetLinkFunction(&NoHardLinks);
+  {
+    RecordLock first(lockPath());
+    ASSERT_TRUE(first.Acquire()) << first.error().toStdString();
+    EXPECT_TRUE(first.StillHeld());
+    RecordLock second(lockPath());
+    EXPECT_FALSE(second.Acquire(50));
+    EXPECT_TRUE(second.busy());
+    EXPECT_EQ(second.errorNumber(), 0);
+    first.Release();
+    EXPECT_TRUE(second.Acquire(50)) << second.error().toStdString();
+    second.Release();
+
+    folder.write("Users/anna.txt.lock", "classroom-7 4242 1.0 1\n");
+    RecordLock third(lockPath(), 100);
+    EXPECT_TRUE(third.Acquire(5000)) << third.error().toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(lockPath()));
+  EXPECT_EQ(QDir(folder.path() + "Users").entryList(QDir::Files | QDir::Hidden), QStringList());
+  RecordLock::SetLinkFunction(real);
+}

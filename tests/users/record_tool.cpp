@@ -3,13 +3,16 @@
 // accounts (see classroom_check.sh):
 //
 //   record_tool PROGRAM_FOLDER create NAME PASSWORD
+//   record_tool PROGRAM_FOLDER login NAME PASSWORD
 //   record_tool PROGRAM_FOLDER store NAME PASSWORD SLOT SCORE
+//   record_tool PROGRAM_FOLDER class     (what the class window reads: "read: FILE" or "unread: FILE: WHY")
 //
 // Prints every notice and message; the exit status is 0 when the command did what it says.
 #include <QCoreApplication>
 #include <cstdio>
 
 #include "content/program_state.h"
+#include "pages/class_record.h"
 #include "ui/message.h"
 #include "users/accounts.h"
 #include "users/settings.h"
@@ -18,8 +21,9 @@
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() < 5) {
-    std::fprintf(stderr, "usage: record_tool PROGRAM_FOLDER create|store NAME PASSWORD [SLOT SCORE]\n");
+  if (args.size() < 5 && !(args.size() == 3 && args[2] == "class")) {
+    std::fprintf(stderr,
+                 "usage: record_tool PROGRAM_FOLDER create|login|store NAME PASSWORD [SLOT SCORE] | class\n");
     return 2;
   }
   SetMessageHandler([](const QString& text) {
@@ -38,6 +42,14 @@ int main(int argc, char** argv) {
   ResetRunState();
 
   if (args[2] == "create") return CreateUser(args[3], args[4], args[4]) == NewUserResult::Created ? 0 : 1;
+  if (args[2] == "login") return LogIn(args[3], args[4]) == LoginResult::LoginOk ? 0 : 1;
+  if (args[2] == "class") {
+    const ClassRecords records = ReadClassRecords(s.UsersFolder);
+    for (const LearnerRecord& l : records.learners) std::printf("read: %s\n", qPrintable(l.fileName));
+    for (const UnreadRecord& u : records.unread)
+      std::printf("unread: %s: %s\n", qPrintable(u.fileName), qPrintable(u.reason));
+    return 0;
+  }
   if (args[2] == "store" && args.size() == 7) {
     if (LogIn(args[3], args[4]) != LoginResult::LoginOk) return 1;
     s.CurrentExerciseNumber = args[5].toInt();

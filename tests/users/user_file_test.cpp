@@ -9,6 +9,7 @@
 #include "support/file_damage.h"
 #include "support/test_support.h"
 #include "ui/random.h"
+#include "users/password_hash.h"
 
 namespace {
 QByteArray Fixture(const QString& name) {
@@ -63,11 +64,10 @@ TEST(UserFile, EveryPrintableCharacterSurvivesAtOddAndEvenPositions) {
     const QString c = DecodeCp1252(QByteArray(1, static_cast<char>(code)));
     SCOPED_TRACE(code);
     const QString password = c + c + "x" + c;
-    if (c == "%") {
-      EXPECT_FALSE(PasswordProblem(password).isEmpty());
-      continue;
-    }
     ASSERT_TRUE(PasswordProblem(password).isEmpty()) << PasswordProblem(password).toStdString();
+    // Scrambled at an odd position "%" is a double quote, which an older line cannot hold;
+    // older versions refused it, and the program now writes only hashes.
+    if (c == "%") continue;
     const QByteArray bytes = UserFileBytes(Make(password, "Kim"), kFiller);
     QString problem;
     const std::optional<UserFile> back = ParseUserFile(bytes, &problem);
@@ -79,6 +79,30 @@ TEST(UserFile, EveryPrintableCharacterSurvivesAtOddAndEvenPositions) {
     EXPECT_EQ(line1.startsWith('"'), line1.mid(1, line1.size() - 2).contains(','));
     EXPECT_EQ(line1.size(), 24 + password.size() + (line1.startsWith('"') ? 2 : 0));
   }
+}
+
+// A hash goes on line 1 as it is, quoted for its commas, and reads back as a hash; the
+// scrambled line of an older record never starts with "$", so the two are told apart.
+TEST(UserFile, AHashLineReadsBackAndIsToldApartFromAnOlderLine) {
+  const std::optional<QString> hash = HashPassword("50%, \"quoted\"");
+  ASSERT_TRUE(hash && IsPasswordHash(*hash));
+  const QByteArray bytes = UserFileBytes(Make(*hash, "Kim"), kFiller);
+  EXPECT_TRUE(bytes.startsWith("\"$argon2id$v=19$")) << bytes.left(40).constData();
+  QString problem;
+  const std::optional<UserFile> back = ParseUserFile(bytes, &problem);
+  ASSERT_TRUE(back) << problem.toStdString();
+  EXPECT_EQ(back->Password, *hash);
+  EXPECT_EQ(back->Name, "Kim");
+  EXPECT_EQ(PasswordOfUserFile(bytes), *hash);
+  EXPECT_TRUE(PasswordOpens("50%, \"quoted\"", back->Password));
+  EXPECT_FALSE(PasswordOpens("50%, \"Quoted\"", back->Password));
+  EXPECT_FALSE(PasswordOpens("", back->Password));
+
+  const std::optional<UserFile> older = ParseUserFile(Fixture("anna.txt"), nullptr);
+  ASSERT_TRUE(older);
+  EXPECT_FALSE(IsPasswordHash(older->Password));
+  EXPECT_TRUE(PasswordOpens("Rose12", older->Password));
+  EXPECT_FALSE(PasswordOpens("rose12", older->Password));
 }
 
 TEST(UserFile, FillerUsesOnlyDigitsTheSevenSignsAndLetters) {
@@ -112,6 +136,9 @@ TEST(UserFile, FilesThatCannotBeReadBackSayWhere) {
   const Case cases[] = {
       {"empty file", "", 1},
       {"password line too short", "K3q9Z@x7Lm2PaB8:cD5eF6g\r\nAnna\r\n" + scores(130, "1"), 1},
+      {"a hash cut short", "\"$argon2id$\"\r\nAnna\r\n" + scores(130, "1"), 1},
+      {"a hash with a foreign sign",
+       "\"$argon2id$v=19$m=19456,t=2,p=1$a!b$c\"\r\nAnna\r\n" + scores(130, "1"), 1},
       {"no name", "K3q9Z@x7Lm2POrph.5aB8:cD5eF6gH\r\n", 2},
       {"too few scores", head + scores(129, "1"), 132},
       {"a word for a score", head + scores(5, "ten") + scores(125, "1"), 7},
@@ -152,10 +179,10 @@ TEST(UserFile, RefusedNames) {
 }
 
 TEST(UserFile, RefusedPasswords) {
-  const char* refused[] = {"50%", "tab\there", "line\nbreak", "del\x7f"};
+  const char* refused[] = {"tab\there", "line\nbreak", "del\x7f"};
   for (const char* p : refused) EXPECT_FALSE(PasswordProblem(QString::fromUtf8(p)).isEmpty()) << p;
   EXPECT_FALSE(PasswordProblem(QString::fromUtf8("\u03a9mega")).isEmpty());
-  const char* accepted[] = {"a,b", "/slash", "pass word", "quote\"d", "(brackets)"};
+  const char* accepted[] = {"a,b", "/slash", "pass word", "quote\"d", "(brackets)", "50%"};
   for (const char* p : accepted) EXPECT_EQ(PasswordProblem(QString::fromUtf8(p)), QString()) << p;
   EXPECT_EQ(PasswordProblem(QString::fromUtf8("\u20acuro")), QString());
 }
