@@ -41,7 +41,10 @@ FolderState ExamineFolder(const QString& folder) {
   // Permissions say little on shared or mounted folders: only a real file settles it.
   QByteArray probe = QFile::encodeName(WithSeparator(folder) + QStringLiteral(".quorvane-probe-XXXXXX"));
   const int fd = ::mkstemp(probe.data());
-  if (fd < 0) return errno == ENOENT ? FolderState::Missing : FolderState::NoPermission;
+  if (fd < 0)
+    return errno == ENOENT  ? FolderState::Missing
+           : errno == EROFS ? FolderState::ReadOnly
+                            : FolderState::NoPermission;
   ::close(fd);
   ::unlink(probe.constData());
   return FolderState::Writable;
@@ -81,17 +84,19 @@ UsersFolderChoice ChooseUsersFolder(const QString& programFolder, const Settings
   if (!set.isEmpty()) {
     choice.folder = SettingFolder(set, programFolder);
     const FolderState state = ExamineFolder(choice.folder);
-    const QString why = state == FolderState::Missing ? QStringLiteral("does not exist")
-                        : state == FolderState::NotAFolder
-                            ? QStringLiteral("is not a folder")
+    const QString why = state == FolderState::Missing      ? QStringLiteral("does not exist")
+                        : state == FolderState::NotAFolder ? QStringLiteral("is not a folder")
+                        : state == FolderState::ReadOnly
+                            ? QStringLiteral("cannot be written: it is on a read-only disk")
                             : QStringLiteral("cannot be written: no permission");
     if (state != FolderState::Writable)
-      addNotice(QStringLiteral("The Users folder set in %1").arg(kSettingsFileName) + kNewLine +
-                Shown(choice.folder) + kNewLine + why +
-                QStringLiteral(", so scores cannot be kept. Ask the administrator to ") +
-                (state == FolderState::NoPermission
-                     ? QStringLiteral("give this account the right to write there.")
-                     : QStringLiteral("create it.")));
+      addNotice(
+          QStringLiteral("The Users folder set in %1").arg(kSettingsFileName) + kNewLine +
+          Shown(choice.folder) + kNewLine + why +
+          QStringLiteral(", so scores cannot be kept. Ask the administrator to ") +
+          (state == FolderState::NoPermission ? QStringLiteral("give this account the right to write there.")
+           : state == FolderState::ReadOnly   ? QStringLiteral("name a folder on a disk that can be written.")
+                                              : QStringLiteral("create it.")));
     return choice;
   }
   if (!settings.usable) {
@@ -123,7 +128,8 @@ QString TeacherRefusal(const SettingsFile& settings, const QString& teacherFolde
                "be the one that names the teacher's folder.");
   }
   const FolderState state = ExamineFolder(teacherFolder);
-  if (state == FolderState::Writable) return {};
+  // A read-only disk still opens the teacher; a save then says the disk cannot be written.
+  if (state == FolderState::Writable || state == FolderState::ReadOnly) return {};
   if (state == FolderState::NoPermission)
     return teacher +
            QStringLiteral(

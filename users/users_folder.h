@@ -27,7 +27,7 @@ UsersFolderChoice ChooseUsersFolder(const QString& programFolder, const Settings
 // never goes among the learners' records.
 QString TeacherRefusal(const SettingsFile& settings, const QString& teacherFolder);
 
-enum class FolderState { Writable, Missing, NotAFolder, NoPermission };
+enum class FolderState { Writable, Missing, NotAFolder, NoPermission, ReadOnly };
 // Whether a file can be created in the folder, tried with a real file.
 FolderState ExamineFolder(const QString& folder);
 
