@@ -11,9 +11,13 @@ QString ReadPlainFile(const QString& path, qint64 maxBytes, Links links, QByteAr
   bytes->clear();
   const QByteArray name = QFile::encodeName(path);
   struct stat st;
-  const bool isLink = ::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode);
+  const bool there = ::lstat(name.constData(), &st) == 0;
+  const bool isLink = there && S_ISLNK(st.st_mode);
   if (isLink && links == Links::Refuse) return QStringLiteral("it is a link to another file");
   if (isLink && ::stat(name.constData(), &st) != 0) return QStringLiteral("it is a link to nothing");
+  // Said before opening, which a folder or pipe of another account may not allow.
+  if (there && S_ISDIR(st.st_mode)) return QStringLiteral("it is a folder");
+  if (there && !S_ISREG(st.st_mode)) return QStringLiteral("it is not a plain file");
   const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (links == Links::Refuse ? O_NOFOLLOW : 0);
   const int fd = ::open(name.constData(), flags);
   if (fd < 0) {

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 #include "content/program_state.h"
 #include "ui/message.h"
@@ -84,4 +85,9 @@ void TempProgramFolder::startOnBundledCourse() {
 
 QString SourceDir() {
   return QStringLiteral(QUORVANE_SOURCE_DIR);
+}
+
+int NoHardLinks(const char*, const char*) {
+  errno = EPERM;
+  return -1;
 }

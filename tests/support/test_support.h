@@ -37,3 +37,7 @@ class TempProgramFolder {
 };
 
 QString SourceDir();
+
+// A folder without hard links, as sshfs answers: link() fails with EPERM, also when the
+// name is taken. For RecordLock::SetLinkFunction.
+int NoHardLinks(const char* from, const char* to);

@@ -674,13 +674,6 @@ TEST_F(Accounts, ASaveSweepsItsOwnLeftOversOlderThanAMinute) {
     EXPECT_TRUE(QFileInfo(users + f).exists() || QFileInfo(users + f).isSymLink()) << f.toStdString();
 }
 
-namespace {
-int NoHardLinks(const char*, const char*) {
-  errno = EPERM;
-  return -1;
-}
-}  // namespace
-
 // On a folder without hard links (sshfs) saves work, and a record busy on another computer
 // costs no login and no score: it waits for the next save.
 TEST_F(Accounts, OnAFolderWithoutHardLinksABusyRecordKeepsTheLearnerAndTheScore) {

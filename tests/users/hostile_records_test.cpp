@@ -157,59 +157,43 @@ TEST_F(HostileRecords, EndInAMessageWithoutHangingOrWritingElsewhere) {
     chmod(QFile::encodeName(users()).constData(), usersMode);
     chmod(QFile::encodeName(cara).constData(), 0666);
   };
+  // The record removed and something else put in its place.
+  auto instead = [&](std::function<void()> put) {
+    return [&cara, put] {
+      QFile::remove(cara);
+      put();
+    };
+  };
   struct Case {
     const char* what;
     std::function<void()> attack;
     bool otherAccount;
-    QString save;         // what the save says; empty: it saves
-    QString login;        // what logging in as Cara with the teacher's password says; empty: it opens
-    QString classReason;  // why the class window leaves cara.txt unread; empty: it reads it
+    QString unreadable;  // why the record cannot be opened; empty: the record is sound
+    QString lockSays;    // for a sound record: what the save says; empty: it saves
   };
   const Case cases[] = {
-      {"a link to the teacher's record",
-       [&] {
-         QFile::remove(cara);
-         QFile::link("../Teacher/teacher.txt", cara);
-       },
-       false, unopened("it is a link to another file") + kKept, unopened("it is a link to another file"),
-       "cannot be opened: it is a link to another file"},
-      {"a link to /dev/zero",
-       [&] {
-         QFile::remove(cara);
-         QFile::link("/dev/zero", cara);
-       },
-       false, unopened("it is a link to another file") + kKept, unopened("it is a link to another file"),
-       "cannot be opened: it is a link to another file"},
-      {"a named pipe",
-       [&] {
-         QFile::remove(cara);
-         mkfifo(QFile::encodeName(cara).constData(), 0666);
-       },
-       false, unopened("it is not a plain file") + kKept, unopened("it is not a plain file"),
-       "cannot be opened: it is not a plain file"},
-      {"a folder",
-       [&] {
-         QFile::remove(cara);
-         QDir().mkpath(cara + "/inside");
-       },
-       false, unopened("it is a folder") + kKept, unopened("it is a folder"),
-       "cannot be opened: it is a folder"},
+      {"a link to the teacher's record", instead([&] { QFile::link("../Teacher/teacher.txt", cara); }), false,
+       "it is a link to another file", ""},
+      {"a link to /dev/zero", instead([&] { QFile::link("/dev/zero", cara); }), false,
+       "it is a link to another file", ""},
+      {"a named pipe", instead([&] { mkfifo(QFile::encodeName(cara).constData(), 0666); }), false,
+       "it is not a plain file", ""},
+      {"a folder", instead([&] { QDir().mkpath(cara + "/inside"); }), false, "it is a folder", ""},
       {"a 10 MB file", [&] { folder.write("Users/cara.txt", QByteArray(10 * 1024 * 1024, '7')); }, false,
-       unopened("it is larger than 64 KB") + kKept, unopened("it is larger than 64 KB"),
-       "cannot be opened: it is larger than 64 KB"},
-      {"a lock that is a folder", [&] { QDir().mkpath(lock + "/inside"); }, false, stuckLock, "", ""},
+       "it is larger than 64 KB", ""},
+      {"a lock that is a folder", [&] { QDir().mkpath(lock + "/inside"); }, false, "", stuckLock},
       {"a lock of an ended program of another account, in a folder with the sticky bit",
        [&] {
          lockOfAnEndedProgram();
          openTo(01777);
        },
-       true, stuckLock, "", ""},
+       true, "", stuckLock},
       {"a lock of an ended program of another account, in a shared folder",
        [&] {
          lockOfAnEndedProgram();
          openTo(0777);
        },
-       true, "", "", ""},
+       true, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -232,7 +216,8 @@ TEST_F(HostileRecords, EndInAMessageWithoutHangingOrWritingElsewhere) {
         });
     ASSERT_TRUE(saved) << "the save did not end";
     // Never logged out, the score never dropped; only a save that happened counts as saved.
-    EXPECT_EQ(*saved, QStringLiteral("%1|logged in 1|slot 2 7|saved %2").arg(c.save).arg(c.save.isEmpty()));
+    const QString says = c.unreadable.isEmpty() ? c.lockSays : unopened(c.unreadable) + kKept;
+    EXPECT_EQ(*saved, QStringLiteral("%1|logged in 1|slot 2 7|saved %2").arg(says).arg(says.isEmpty()));
 
     const std::optional<QString> login = Isolated(std::nullopt, [] {
       MessageRecorder rec;
@@ -241,7 +226,7 @@ TEST_F(HostileRecords, EndInAMessageWithoutHangingOrWritingElsewhere) {
       return rec.messages.join("||");
     });
     ASSERT_TRUE(login) << "the login did not end";
-    EXPECT_EQ(*login, c.login);
+    EXPECT_EQ(*login, c.unreadable.isEmpty() ? QString() : unopened(c.unreadable));
 
     const std::optional<QString> read = Isolated(std::nullopt, [this] {
       const ClassRecords records = ReadClassRecords(users());
@@ -251,14 +236,15 @@ TEST_F(HostileRecords, EndInAMessageWithoutHangingOrWritingElsewhere) {
       return out.join("||");
     });
     ASSERT_TRUE(read) << "the class window's reading did not end";
-    EXPECT_EQ(*read, c.classReason.isEmpty() ? QString("cara.txt read") : "cara.txt: " + c.classReason);
+    EXPECT_EQ(*read, c.unreadable.isEmpty() ? QString("cara.txt read")
+                                            : "cara.txt: cannot be opened: " + c.unreadable);
 
     // Nothing elsewhere changed, and what was put in the record's place is still there as it was.
     EXPECT_EQ(Snapshot(folder.path() + "Teacher"), outside);
     EXPECT_EQ(Snapshot(folder.path() + "Outside"), elsewhere);
     struct stat after;
     lstat(QFile::encodeName(cara).constData(), &after);
-    if (c.save.isEmpty() || c.classReason.isEmpty()) {
+    if (c.unreadable.isEmpty()) {
       EXPECT_TRUE(S_ISREG(after.st_mode));
     } else {
       EXPECT_EQ(after.st_mode, before.st_mode);

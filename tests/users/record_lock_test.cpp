@@ -89,14 +89,6 @@ TEST_F(RecordLocks, AHolderTakenOverKnowsAndLeavesTheNewLock) {
 
 }  // namespace
 
-namespace {
-// A folder without hard links (sshfs): link() answers EPERM, also when the name is taken.
-int NoHardLinks(const char*, const char*) {
-  errno = EPERM;
-  return -1;
-}
-}  // namespace
-
 // Without hard links the lock is made by an exclusive create: it is still one holder at a
 // time, a held lock is waited for (not taken for a folder that cannot be written), and a
 // stale one is still taken over.
