@@ -234,8 +234,12 @@ QList<ItemAcceptance> TypedAnswers(const QString& title, const ExerciseFile& ex,
         const GapItem gap{r, c1, c2, c3};
         item.context = Gapped(c1, c3) + (ShowsHint(title) && !c4.isEmpty() ? u' ' + c4 : QString());
         BoxForms box(forms, [&](const QString& t) { return CheckGapAnswer(title, gap, t).right; });
-        box.finishing(
-            [&](const QString& t) { return JoinSentence(c1, CheckGapAnswer(title, gap, t).shown, c3); });
+        box.finishing([&](const QString& t) {
+          // The learner's words, with the capital the window puts right.
+          const GapVerdict v = CheckGapAnswer(title, gap, t);
+          const bool sameWords = v.expected.compare(v.shown, Qt::CaseInsensitive) == 0;
+          return JoinSentence(c1, sameWords ? v.expected : v.shown, c3);
+        });
         box.stored(c2);
         const FurtherAnswers further = GapFurtherAnswers(title, gap);
         box.offer(further);
