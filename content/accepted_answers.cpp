@@ -598,21 +598,24 @@ QList<LoadProblem> AcceptanceWarnings(const QString& title, const ExerciseFile& 
                                 .arg(Quoted(stem)));
     }
 
-  // A gap followed by nothing but its closing mark: the learner who types the mark is wrong.
+  // A gap that ends its sentence: the learner who types the closing mark is marked wrong.
   for (int r = 1; r <= n; ++r) {
     const int column = type == 7 || type == 25 ? 3 : type == 23 ? 4 : 0;
     if (!column || (type == 25 && ex.Item(r, 2).isEmpty())) continue;
     const QString after = ex.Item(r, column).trimmed();
-    if (after != u'.' && after != u'?' && after != u'!') continue;
+    if (after.isEmpty() || !QStringLiteral(".?!").contains(after[0])) continue;
     const QString what = type == 25 ? Numbered("line", r) : Numbered("item", r);
+    const bool alone = after.size() == 1;
     const QString advice =
         type == 23 && after == u'.'
             ? QStringLiteral("end the answer with it and leave the text after the box empty")
             : QStringLiteral("let the sentence go on after the gap");
     warn(at.Item[r][column],
-         QStringLiteral("%1: only %2 follows the gap, and a learner who types it is marked "
-                        "wrong; %3")
-             .arg(what, Quoted(after), advice));
+         QStringLiteral("%1: %2 follows the gap, and a learner who types it is marked wrong; %3")
+             .arg(what,
+                  alone ? QStringLiteral("only ") + Quoted(after)
+                        : QStringLiteral("a closing %1").arg(Quoted(after.left(1))),
+                  advice));
   }
 
   const QList<ItemAcceptance> items = AcceptedAnswers(title, ex, at);

@@ -54,7 +54,7 @@ CourseRefusals ReadCourseRefusals(const QString& programFolder, QStringList* pro
 
 // What an author should look at, each on the item's line: the prompt typed back unchanged
 // being accepted, an accepted answer of a transformation without its key word, a refused
-// form or an unwritten short form that a rule accepts, and a gap with nothing but a closing
-// mark after it.
+// form or an unwritten short form that a rule accepts, and a gap that ends its sentence (the
+// text after it begins with ".", "?" or "!").
 QList<LoadProblem> AcceptanceWarnings(const QString& title, const ExerciseFile& ex, const ExerciseLines& at,
                                       const CourseRefusals& refused);

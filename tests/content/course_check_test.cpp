@@ -249,6 +249,9 @@ TEST_F(CourseCheck, AnswersACheckLetsThroughAreWarnedOfOnTheirLines) {
       {"a closing mark alone after the gap", "Exercises/Gap Fill.txt",
        "7,0,i,p,2\r\nShe,lives,in Leeds.,(live)\r\nWhere,do you live,?,(live)\r\n", "",
        "Exercises/Gap Fill.txt:3: warning: item 2: only \"?\" follows the gap"},
+      {"a sentence that ends at the gap", "Exercises/Gap Fill.txt",
+       "7,0,i,p,2\r\nShe,lives,in Leeds.,(live)\r\nIt is,stale,. Buy a new one.,(old)\r\n", "",
+       "Exercises/Gap Fill.txt:3: warning: item 2: a closing \".\" follows the gap"},
   };
   QByteArray shortForms;
   ASSERT_TRUE(ReadFileBytes(SourceDir() + "/data/Notes/Written short forms.txt", &shortForms));
