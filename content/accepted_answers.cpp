@@ -154,14 +154,18 @@ QStringList Words(const QString& text) {
 
 // A sentence order of the rewriting exercises, in words: marks at the ends of words are
 // dropped (they may stand anywhere once the words move), the first letter is a capital and
-// the model's closing mark ends it.
+// the model's closing mark ends it. A word keeps its capital only where a sentence has it
+// inside, as a name does.
 QString SpacedOrder(const QString& squeezed, const ExerciseFile& ex, int r) {
   QStringList vocabulary;
-  for (int c : {1, 2, 3})
-    for (QString w : Words(ex.Item(r, c))) {
+  for (int c : {1, 2, 3}) {
+    const QStringList words = Words(ex.Item(r, c));
+    for (qsizetype i = 0; i < words.size(); ++i) {
+      QString w = words[i];
       while (!w.isEmpty() && QStringLiteral(".,?!").contains(w.back())) w.chop(1);
-      vocabulary << w;
+      vocabulary << (i == 0 && w != QStringLiteral("I") ? SmallInitial(w) : w);
     }
+  }
   vocabulary << CommonWords();
   QString out = CapitalInitial(Spaced(squeezed, vocabulary, NoSpaces));
   const QString& model = ex.Item(r, 1);
