@@ -8,9 +8,16 @@
 
 namespace {
 const char kUsage[] =
-    "usage: quorvane-check [--partial] [--fix-maxscore] [PROGRAM_FOLDER]\n"
-    "       quorvane-check --normalise PROGRAM_FOLDER\n"
+    "usage: quorvane-check [--strict] [--partial] [--fix-maxscore] [PROGRAM_FOLDER]\n"
+    "       quorvane-check [--strict] --normalise PROGRAM_FOLDER\n"
+    "       quorvane-check [--strict] --accepts EXERCISE_FILE [ITEM]\n"
     "Checks the course in PROGRAM_FOLDER (default: the folder of this tool).\n"
+    "Warnings (\"file:line: warning: ...\") name answers the course lets through\n"
+    "that a teacher would not; they leave the exit status 0.\n"
+    "--strict        counts warnings as errors (exit status 1).\n"
+    "--accepts       lists, item by item, the answers stored in EXERCISE_FILE and\n"
+    "                (marked +) those the exercise's check accepts by its own\n"
+    "                rules, with that file's warnings; ITEM lists one item only.\n"
     "--partial       leaves out files that do not exist yet (not ones that\n"
     "                cannot be read).\n"
     "--fix-maxscore  first sets each MaxScore in \"Exercise List.txt\" to what its\n"
@@ -27,9 +34,29 @@ int main(int argc, char** argv) {
   bool partial = false;
   bool fix = false;
   bool normalise = false;
+  bool strict = false;
+  QString accepts;  // the exercise file to list
+  int item = 0;
   QString folder;
-  for (const QString& arg : app.arguments().mid(1)) {
-    if (arg == "--partial") {
+  const QStringList args = app.arguments().mid(1);
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& arg = args[i];
+    if (arg == "--strict") {
+      strict = true;
+    } else if (arg == "--accepts") {
+      if (i + 1 >= args.size()) {
+        std::fprintf(stderr, "quorvane-check: --accepts needs an exercise file\n%s", kUsage);
+        return 2;
+      }
+      accepts = args[++i];
+      bool number = false;
+      if (i + 1 < args.size()) item = args[i + 1].toInt(&number);
+      if (number && item < 1) {
+        std::fprintf(stderr, "quorvane-check: items are numbered from 1\n");
+        return 2;
+      }
+      if (number) ++i;
+    } else if (arg == "--partial") {
       partial = true;
     } else if (arg == "--fix-maxscore") {
       fix = true;
@@ -47,6 +74,17 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "quorvane-check: one program folder only\n");
       return 2;
     }
+  }
+  if (!accepts.isEmpty()) {
+    if (!folder.isEmpty() || normalise || fix || partial) {
+      std::fprintf(stderr, "quorvane-check: --accepts takes one exercise file and no other option\n");
+      return 2;
+    }
+    const AcceptsListing listing = ListAccepted(accepts, item);
+    for (const QString& l : listing.lines) std::printf("%s\n", qPrintable(l));
+    for (const QString& w : listing.warnings) std::printf("%s\n", qPrintable(w));
+    for (const QString& p : listing.problems) std::printf("%s\n", qPrintable(p));
+    return !listing.problems.isEmpty() || (strict && !listing.warnings.isEmpty()) ? 1 : 0;
   }
   if (normalise && folder.isEmpty()) {
     std::fprintf(stderr, "quorvane-check: --normalise needs the program folder to rewrite\n");
@@ -73,8 +111,14 @@ int main(int argc, char** argv) {
     }
     std::printf("%d MaxScore value(s) changed\n", changed);
   }
-  problems << CheckCourse(path, partial);
+  QStringList warnings;
+  problems << CheckCourse(path, partial, &warnings);
   for (const QString& p : problems) std::printf("%s\n", qPrintable(p));
-  if (problems.isEmpty()) std::printf("course is fine\n");
-  return problems.isEmpty() ? 0 : 1;
+  for (const QString& w : warnings) std::printf("%s\n", qPrintable(w));
+  if (problems.isEmpty() && warnings.isEmpty()) std::printf("course is fine\n");
+  if (!warnings.isEmpty())
+    std::printf(strict ? "%lld warning(s), which --strict counts as errors\n"
+                       : "%lld warning(s); --strict would count them as errors\n",
+                static_cast<long long>(warnings.size()));
+  return problems.isEmpty() && (!strict || warnings.isEmpty()) ? 0 : 1;
 }

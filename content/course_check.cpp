@@ -1,11 +1,13 @@
 #include "content/course_check.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
 
+#include "content/accepted_answers.h"
 #include "content/catalog.h"
 #include "content/course_plan.h"
 #include "content/course_titles.h"
@@ -33,11 +35,13 @@ class Checker {
   Checker(const QString& folder, bool partial)
       : folder_(folder.endsWith('/') ? folder : folder + '/'), partial_(partial) {}
 
-  QStringList run() {
+  QStringList run(QStringList* warnings) {
+    readRefusedForms();
     checkCatalogAndExercises();
     checkEssayTopics();
     checkWordLists();
     checkPictures();
+    if (warnings) *warnings = warnings_;
     return problems_;
   }
 
@@ -46,6 +50,10 @@ class Checker {
   void add(const QString& file, int line, const QString& message) {
     addLine(line > 0 ? QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(message)
                      : QStringLiteral("%1: %2").arg(file, message));
+  }
+
+  void warn(const QString& file, int line, const QString& message) {
+    warnings_ << WithNulsShown(QStringLiteral("%1:%2: warning: %3").arg(file).arg(line).arg(message));
   }
 
   // A text read from a file may hold a NUL, which would cut the printed line short.
@@ -201,6 +209,7 @@ class Checker {
       return;
     }
     checkContent(rel, caption, number, *ex);
+    for (const LoadProblem& w : AcceptanceWarnings(caption, *ex, at_, refused_)) warn(rel, w.line, w.message);
     if (row && row->MaxScore != MaxScoreOf(*ex))
       add("Notes/Exercise List.txt", row->Line,
           QStringLiteral("row %1 (\"%2\") has MaxScore %3; the file can score %4")
@@ -210,6 +219,13 @@ class Checker {
     if (at_.rest.fields > 0)
       add(rel, at_.rest.line,
           QStringLiteral("%1 fields are left over after what the file's counts say").arg(at_.rest.fields));
+  }
+
+  // The course's lists of forms no rule may make right; a course without them has none.
+  void readRefusedForms() {
+    QStringList problems;
+    refused_ = ReadCourseRefusals(folder_, &problems);
+    for (const QString& p : problems) addLine(p);
   }
 
   void need(const QString& rel, const ExerciseFile& ex, std::initializer_list<int> columns) {
@@ -459,13 +475,68 @@ class Checker {
   QString folder_;
   bool partial_;
   QStringList problems_;
+  QStringList warnings_;
+  CourseRefusals refused_;
   QSet<QString> checkedNotes_;
   ExerciseLines at_;  // where the fields of the exercise file being checked stand
 };
 }  // namespace
 
-QStringList CheckCourse(const QString& programFolder, bool partial) {
-  return Checker(programFolder, partial).run();
+QStringList CheckCourse(const QString& programFolder, bool partial, QStringList* warnings) {
+  return Checker(programFolder, partial).run(warnings);
+}
+
+AcceptsListing ListAccepted(const QString& exerciseFile, int item) {
+  AcceptsListing out;
+  const QFileInfo info(exerciseFile);
+  // The menu caption the file belongs to: the title-specific rules go by it.
+  QString title = info.completeBaseName();
+  for (const QString& caption : ExerciseCaptions())
+    if (ExerciseBaseName(caption) == title) title = caption;
+  QByteArray bytes;
+  QString error;
+  if (!ReadFileBytes(exerciseFile, &bytes, &error)) {
+    out.problems << QStringLiteral("%1: the file cannot be read: %2").arg(exerciseFile, error);
+    return out;
+  }
+  LoadProblem problem;
+  ExerciseLines at;
+  const std::optional<ExerciseFile> ex = ParseExercise(bytes, title, ExerciseFile{}, &problem, &at);
+  if (!ex) {
+    out.problems << QStringLiteral("%1:%2: %3").arg(exerciseFile).arg(problem.line).arg(problem.message);
+    return out;
+  }
+  // The course the file belongs to keeps the lists of refused forms.
+  const CourseRefusals refused =
+      ReadCourseRefusals(info.absoluteDir().absolutePath() + "/../", &out.problems);
+  QList<ItemAcceptance> items = AcceptedAnswers(title, *ex, at);
+  if (item) {
+    items.removeIf([item](const ItemAcceptance& it) { return it.row != item; });
+    if (items.isEmpty()) {
+      out.problems << QStringLiteral("%1: there is no item %2").arg(exerciseFile).arg(item);
+      return out;
+    }
+  }
+  for (const ItemAcceptance& it : items) {
+    out.lines << WithNulsShown(QStringLiteral("%1:%2: %3%4")
+                                   .arg(exerciseFile)
+                                   .arg(it.line)
+                                   .arg(it.label, it.context.isEmpty() ? QString() : ": " + it.context));
+    for (const AcceptedForm& f : it.forms) {
+      QString line = QStringLiteral("  ");
+      line += f.rule.isEmpty() ? QStringLiteral("  ") : QStringLiteral("+ ");
+      if (!f.box.isEmpty()) line += f.box + QStringLiteral(": ");
+      line += f.text.isEmpty() ? QStringLiteral("(nothing)") : f.text;
+      if (!f.rule.isEmpty()) line += QStringLiteral("  (%1)").arg(f.rule);
+      if (!f.sentence.isEmpty()) line += QStringLiteral("  ->  ") + f.sentence;
+      out.lines << WithNulsShown(line);
+    }
+  }
+  for (const LoadProblem& w : AcceptanceWarnings(title, *ex, at, refused))
+    if (!item || w.line == items.first().line)
+      out.warnings << WithNulsShown(
+          QStringLiteral("%1:%2: warning: %3").arg(exerciseFile).arg(w.line).arg(w.message));
+  return out;
 }
 
 int FixMaxScores(const QString& programFolder, QString* error) {

@@ -8,8 +8,19 @@
 // Checks the course below programFolder and returns one line per problem,
 // "file:line: message" (paths relative to the folder), or "file: message" for a problem of
 // the whole file (missing, unreadable, a broken picture). With partial, files that do not
-// exist yet are passed over; one that is there but cannot be read never is.
-QStringList CheckCourse(const QString& programFolder, bool partial);
+// exist yet are passed over; one that is there but cannot be read never is. Warnings, when
+// asked for, are lines of the same form about what the course lets through that a teacher
+// would not: see AcceptanceWarnings.
+QStringList CheckCourse(const QString& programFolder, bool partial, QStringList* warnings = nullptr);
+
+// What the items of one exercise file accept (quorvane-check --accepts): a heading line
+// "file:line: item n" per item, then its answers indented, those a rule adds marked "+"
+// with the rule. `item` 0 lists every item. Problems that stop the file being read, and
+// its warnings, come as lines "file:line: message".
+struct AcceptsListing {
+  QStringList lines, problems, warnings;
+};
+AcceptsListing ListAccepted(const QString& exerciseFile, int item);
 
 // What an exercise file can score at most, as the catalogue's MaxScore must say.
 int MaxScoreOf(const ExerciseFile& ex);

@@ -174,3 +174,67 @@ QString ShortFormsIntoTyped(const QString& typed, const QString& expected) {
   }
   return out;
 }
+
+namespace {
+// Long forms and the short forms that join the word before them.
+constexpr std::pair<const char*, const char*> kJoined[] = {
+    {"is", "'s"}, {"has", "'s"},  {"have", "'ve"}, {"will", "'ll"},
+    {"am", "'m"}, {"are", "'re"}, {"had", "'d"},   {"would", "'d"},
+};
+// Negatives whose short form is not the verb followed by "n't".
+constexpr std::pair<const char*, const char*> kOddNegatives[] = {
+    {"will", "won't"}, {"can", "can't"}, {"shall", "shan't"}};
+constexpr const char* kNotVerbs[] = {"is",  "are", "was",   "were",   "do",    "does", "did",  "have",
+                                     "has", "had", "could", "should", "would", "must", "need", "might"};
+
+// `word` with a capital initial when `like` has one.
+QString InCaseOf(const QString& word, const QString& like) {
+  return !like.isEmpty() && IsCapitalLetter(like[0]) ? CapitalInitial(word) : word;
+}
+}  // namespace
+
+QStringList ShortFormSwaps(const QString& text) {
+  QStringList out;
+  const QStringList words = text.split(u' ');
+  // Words [from, from + count) replaced; a replacement that begins with an apostrophe joins
+  // the word before it.
+  auto add = [&](qsizetype from, qsizetype count, const QString& replacement) {
+    QString joined = words.mid(0, from).join(u' ');
+    if (!joined.isEmpty() && !replacement.startsWith(u'\'')) joined += u' ';
+    joined += replacement;
+    const QString rest = words.mid(from + count).join(u' ');
+    if (!rest.isEmpty()) joined += u' ' + rest;
+    if (joined != text && !out.contains(joined)) out << joined;
+  };
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    const QString& word = words[i];
+    // Marks at the end stay where they are ("isn't." -> "is not.").
+    qsizetype end = word.size();
+    while (end > 0 && QStringLiteral(".,?!;:").contains(word[end - 1])) --end;
+    const QString core = SmallInitial(word.left(end)), marks = word.mid(end);
+    const bool notFollows =
+        i + 1 < words.size() &&
+        (words[i + 1] == QLatin1String("not") || (words[i + 1].startsWith(QLatin1String("not")) &&
+                                                  words[i + 1].size() == 4 && !words[i + 1][3].isLetter()));
+    const QString afterNot = notFollows ? words[i + 1].mid(3) : QString();
+    for (const auto& [longForm, shortForm] : kJoined) {
+      const QLatin1String l(longForm), s(shortForm);
+      if (core == l) add(i, 1, s + marks);
+      if (core == s) add(i, 1, InCaseOf(l, word) + marks);
+      if (core.size() > s.size() && core.endsWith(s)) add(i, 1, word.left(end - s.size()) + u' ' + l + marks);
+    }
+    for (const auto& [longForm, shortForm] : kOddNegatives) {
+      const QLatin1String l(longForm), s(shortForm);
+      if (core == l && notFollows) add(i, 2, InCaseOf(s, word) + afterNot);
+      if (core == s) add(i, 1, InCaseOf(l, word) + QStringLiteral(" not") + marks);
+    }
+    if (core == QLatin1String("cannot")) add(i, 1, InCaseOf(QStringLiteral("can't"), word) + marks);
+    if (core == QLatin1String("can't")) add(i, 1, InCaseOf(QStringLiteral("cannot"), word) + marks);
+    for (const char* verb : kNotVerbs) {
+      const QLatin1String v(verb);
+      if (core == v && notFollows) add(i, 2, word + QStringLiteral("n't") + afterNot);
+      if (core == v + QLatin1String("n't")) add(i, 1, word.left(end - 3) + QStringLiteral(" not") + marks);
+    }
+  }
+  return out;
+}

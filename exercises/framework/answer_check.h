@@ -58,3 +58,17 @@ QString ShortFormsAtSamePlace(const QString& typed, const QString& expected);
 // Sentence middles: the learner's short or long form standing where `expected` has the
 // other form is rewritten in `typed` to the form of `expected`.
 QString ShortFormsIntoTyped(const QString& typed, const QString& expected);
+
+// Answers a check may accept besides an item's own, each with the rule that would add it.
+// The engines offer them so that an author can see what an item accepts; the engine's own
+// check decides which of them it really does.
+struct FurtherAnswer {
+  QString text;
+  QString rule;
+};
+using FurtherAnswers = QList<FurtherAnswer>;
+
+// Every text made from `text` by putting one short form of an auxiliary for its long form,
+// or the long form for the short one ("is going" -> "'s going", "He isn't" -> "He is not").
+// Wider than any engine's rows, so that whatever an engine takes is among them.
+QStringList ShortFormSwaps(const QString& text);

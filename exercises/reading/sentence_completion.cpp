@@ -44,3 +44,19 @@ QString TextAfterBox(const QString& column4, const QString& column5) {
 QString CompletedSentence(const QString& column2, const QString& words, const QString& column4) {
   return JoinSentence(column2, words, column4);
 }
+
+FurtherAnswers CompletionFurtherAnswers(const QString& expected, const QString& after) {
+  FurtherAnswers out;
+  out.append({LowerCapitals(expected), QStringLiteral("capitals made")});
+  for (const auto& [key, wordings] : Alternatives())
+    if (key == expected)
+      for (const QString& w : wordings) out.append({w, QStringLiteral("the list of wordings")});
+  // Without a text after the box, the full stop is added to an answer that lacks it.
+  if (after.isEmpty()) {
+    const qsizetype n = out.size();
+    if (expected.endsWith(u'.')) out.append({expected.chopped(1), QStringLiteral("the full stop added")});
+    for (qsizetype i = 1; i < n; ++i)
+      if (out[i].text.endsWith(u'.')) out.append({out[i].text.chopped(1), out[i].rule});
+  }
+  return out;
+}

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "content/course_titles.h"
+#include "exercises/framework/answer_check.h"
 
 // How the sentence completion exercises judge the missing middle of a sentence. Item
 // columns: 1 the prompt sentence, 2 the text before the box (may be empty), 3 the expected
@@ -24,3 +25,6 @@ QString TextAfterBox(const QString& column4, const QString& column5);
 
 // The whole sentence of a finished slot, with the accepted or the expected words.
 QString CompletedSentence(const QString& column2, const QString& words, const QString& column4);
+
+// Answers the engine's repairs and rows may accept besides column 3 (short forms aside).
+FurtherAnswers CompletionFurtherAnswers(const QString& expected, const QString& after);

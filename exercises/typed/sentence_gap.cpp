@@ -26,24 +26,25 @@ QString Expected(const QString& title, const GapItem& item, const QString& typed
   return LeadingShortForm(typed, model);
 }
 
-// Forms a learner may use instead of the course's own.
+// Forms a learner may use instead of the course's own: where the expected answer holds the
+// second text, the first in its place; the expected answers that take other whole forms;
+// and words the course writes with a capital that are right in small letters too.
+constexpr std::pair<const char*, const char*> kContained[] = {
+    {"s spilled", "s spilt"},    {"ve dreamed", "ve dreamt"}, {"ve hanged", "ve hung"},
+    {"ve learned", "ve learnt"}, {"'ll go", "will go"},
+};
+const std::pair<QStringList, const char*> kEqual[] = {
+    {{"will go", "'ll go"}, "are going"}, {{"is arriving"}, "will arrive"},
+    {{"haven't seen"}, "have not seen"},  {{"one another"}, "each other"},
+    {{"specialty"}, "speciality"},
+};
+const QStringList kSmall = {"he", "it", "you", "they", "we", "she", "congratulations", "handwritten"};
+
 bool AcceptedVariant(const QString& typed, const QString& expected) {
-  static const std::pair<const char*, const char*> kContained[] = {
-      {"s spilled", "s spilt"},    {"ve dreamed", "ve dreamt"}, {"ve hanged", "ve hung"},
-      {"ve learned", "ve learnt"}, {"'ll go", "will go"},
-  };
   for (const auto& [form, model] : kContained)
     if (typed.contains(QLatin1String(form)) && expected.contains(QLatin1String(model))) return true;
-  static const std::pair<QStringList, const char*> kEqual[] = {
-      {{"will go", "'ll go"}, "are going"}, {{"is arriving"}, "will arrive"},
-      {{"haven't seen"}, "have not seen"},  {{"one another"}, "each other"},
-      {{"specialty"}, "speciality"},
-  };
   for (const auto& [forms, model] : kEqual)
     if (expected == QLatin1String(model) && forms.contains(typed)) return true;
-  // Small letters where the course writes a capital.
-  static const QStringList kSmall = {"he",         "it", "you", "they", "we", "she", "congratulations",
-                                     "handwritten"};
   return kSmall.contains(typed) && expected == CapitalInitial(typed);
 }
 }  // namespace
@@ -76,4 +77,23 @@ bool ShowsHint(const QString& title) {
 int GapBoxWidth(const QString& title, int answerTwips) {
   if (title == kPresentSimple) return 1050;
   return std::max(1000, answerTwips);
+}
+
+FurtherAnswers GapFurtherAnswers(const QString& title, const GapItem& item) {
+  FurtherAnswers out;
+  const QString& answer = item.answer;
+  const QString listed = QStringLiteral("the list of variants");
+  if (item.before.isEmpty()) out.append({SmallInitial(answer), QStringLiteral("a capital made")});
+  if (answer == QStringLiteral("I")) out.append({QStringLiteral("i"), QStringLiteral("a capital made")});
+  for (const auto& [form, model] : kContained)
+    if (answer.contains(QLatin1String(model)))
+      out.append({QString(answer).replace(QLatin1String(model), QLatin1String(form)), listed});
+  for (const auto& [forms, model] : kEqual)
+    if (answer == QLatin1String(model))
+      for (const QString& f : forms) out.append({f, listed});
+  for (const QString& small : kSmall)
+    if (answer == CapitalInitial(small)) out.append({small, listed});
+  if (title == kPersonalPronouns && item.row == 13)
+    for (const char* we : {"We", "we"}) out.append({QLatin1String(we), listed});
+  return out;
 }

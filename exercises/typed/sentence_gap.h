@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "content/course_titles.h"
+#include "exercises/framework/answer_check.h"
 
 // How the sentence gap exercises judge an answer: a sentence with one gap, the text before
 // it (column 1, empty when the gap opens the sentence), the answer (2), the text after it
@@ -20,6 +21,9 @@ struct GapVerdict {
 };
 
 GapVerdict CheckGapAnswer(const QString& title, const GapItem& item, const QString& typed);
+
+// Answers the engine's own rows may accept besides the item's answer (short forms aside).
+FurtherAnswers GapFurtherAnswers(const QString& title, const GapItem& item);
 
 // The whole sentence a right answer leaves in the slot.
 QString FinishedSentence(const GapItem& item, const QString& expected);

@@ -44,3 +44,10 @@ bool RewrittenSentenceRight(const QString& typed, const QString& model, const QS
   if (squeezed == squeezedModel || (hasSecond && squeezed == NoSpaces(second))) return true;
   return AcceptsAlternative(FixedOrders(), squeezedModel, squeezed);
 }
+
+QStringList RewritingFurtherOrders(const QString& model) {
+  QStringList out;
+  for (const auto& [key, orders] : FixedOrders())
+    if (key == NoSpaces(model)) out << orders;
+  return out;
+}

@@ -11,3 +11,7 @@ QString NoSpaces(const QString& text);
 
 // Whether `typed` (the box as the learner left it) is right for the item.
 bool RewrittenSentenceRight(const QString& typed, const QString& model, const QString& second);
+
+// The orders accepted for a model besides its own and the second answer, as NoSpaces gives
+// them (no blanks or marks, small letters).
+QStringList RewritingFurtherOrders(const QString& model);

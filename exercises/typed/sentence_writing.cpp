@@ -48,3 +48,19 @@ QString SentenceOpening(const QString& title, const QString& column2) {
 QString FinishedSentence(const QString& title, const QString& column2, const QString& sentence) {
   return JoinSentence(SentenceOpening(title, column2), sentence, QString());
 }
+
+FurtherAnswers SentenceFurtherAnswers(const QString& title, const QString& column3) {
+  FurtherAnswers out;
+  const QString mark = ClosingMark(title);
+  if (column3.endsWith(mark))
+    out.append({column3.chopped(mark.size()), QStringLiteral("the closing mark added")});
+  out.append({LowerCapitals(column3), QStringLiteral("capitals made")});
+  if (column3.startsWith(QLatin1String("Who ")))
+    out.append({QStringLiteral("Whom") + column3.mid(3), QStringLiteral("Whom for Who")});
+  QStringList keys = ShortFormSwaps(column3);
+  keys.prepend(column3);
+  for (const auto& [key, wordings] : FixedWordings())
+    if (keys.contains(key))
+      for (const QString& w : wordings) out.append({w, QStringLiteral("the list of wordings")});
+  return out;
+}

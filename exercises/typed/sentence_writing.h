@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "content/course_titles.h"
+#include "exercises/framework/answer_check.h"
 
 // How the sentence writing exercises judge a whole sentence (a question, a negative
 // sentence, reported speech, the passive). Item columns: 1 the prompt, 2 the opening shown
@@ -23,3 +24,7 @@ QString SentenceOpening(const QString& title, const QString& column2);
 
 // The finished line of a slot: the opening joined to the accepted (or revealed) sentence.
 QString FinishedSentence(const QString& title, const QString& column2, const QString& sentence);
+
+// Answers the engine's repairs and rows may accept besides column 3 (short forms aside):
+// no closing mark, small letters for capitals, "Whom" for "Who", the listed wordings.
+FurtherAnswers SentenceFurtherAnswers(const QString& title, const QString& column3);

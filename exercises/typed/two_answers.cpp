@@ -43,3 +43,17 @@ bool ShowsHas(const QString& title) {
 int SecondBoxLeft(const QString& title) {
   return ShowsHas(title) ? 4860 : 4440;
 }
+
+TwoFurtherAnswers TwoAnswersFurtherAnswers(const QString& title, const QString& column2,
+                                           const QString& column3) {
+  TwoFurtherAnswers out;
+  if (title != kIrregularPastTenses) return out;
+  const QString rule = QStringLiteral("the table of other past forms");
+  for (const auto& [key, forms] : PastSimpleForms())
+    if (key == column2)
+      for (const QString& f : forms) out.first.append({f, rule});
+  for (const auto& [key, forms] : ParticipleForms())
+    if (key == column3)
+      for (const QString& f : forms) out.second.append({f, rule});
+  return out;
+}

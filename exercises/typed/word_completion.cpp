@@ -29,3 +29,15 @@ bool WordCompletionRight(const QString& title, const QString& column2, const QSt
   const QString s = QStringLiteral("s");
   return typed == column2 + s || column2 == typed + s;
 }
+
+FurtherAnswers WordCompletionFurtherAnswers(const QString& title, const QString& column2) {
+  FurtherAnswers out;
+  if (title != kWordAssociation) return out;
+  for (const auto& [key, alternatives] : AssociationAlternatives())
+    if (key == column2)
+      for (const QString& a : alternatives) out.append({a, QStringLiteral("the title's table")});
+  const QString rule = QStringLiteral("singular or plural");
+  out.append({column2 + u's', rule});
+  if (column2.endsWith(u's')) out.append({column2.chopped(1), rule});
+  return out;
+}

@@ -218,3 +218,17 @@ QString FoundWord(const QString& column2, const QString& typed) {
     return QStringLiteral("bassoon");
   return column2;
 }
+
+FurtherAnswers WordFormsFurtherAnswers(const QString& title, const QString& column1, const QString& column2) {
+  FurtherAnswers out;
+  for (const auto& [key, alternatives] : WordFormsAlternatives(title))
+    if (key == column2)
+      for (const QString& a : alternatives) out.append({a, QStringLiteral("the title's table")});
+  if (title == QStringLiteral("Adjectives from Verbs")) {
+    const QString rule = QStringLiteral("the participle rule");
+    if (column2.endsWith(QStringLiteral("ing")))
+      out.append({column2.chopped(3) + QStringLiteral("ed"), rule});
+    for (const char* ending : {"ed", "d", "ing"}) out.append({column1 + QLatin1String(ending), rule});
+  }
+  return out;
+}

@@ -29,3 +29,6 @@ QString LowerFoundLetter(const QString& text);
 
 // The word a right "Find the Letter" answer shows in place of the prompt.
 QString FoundWord(const QString& column2, const QString& typed);
+
+// Answers the title's rules may accept for an item besides column 2 (or column 3).
+FurtherAnswers WordFormsFurtherAnswers(const QString& title, const QString& column1, const QString& column2);

@@ -204,6 +204,93 @@ TEST_F(CourseCheck, TyposAreReportedOnTheLineWhereTheyWereMade) {
 
 // A file saved as UTF-8 with a byte-order mark and LF ends comes back byte for byte; one
 // with a character Windows-1252 lacks is left alone, with the line named.
+// Each small file lets one wrong answer through (or risks a right one), beside an item
+// that is fine; the warning names the item's line and nothing else in the file.
+TEST_F(CourseCheck, AnswersACheckLetsThroughAreWarnedOfOnTheirLines) {
+  struct {
+    const char* name;
+    const char* file;
+    QByteArray bytes;
+    QByteArray refused;  // Notes/Refused forms.txt
+    const char* expected;
+  } cases[] = {
+      {"prompt typed back", "Exercises/Verbs from Nouns.txt",
+       "1,1,i,p,2\r\nbeauty,beautify\r\nvalue,evaluate\r\n0\r\n", "",
+       "Exercises/Verbs from Nouns.txt:3: warning: item 2 accepts the prompt typed back unchanged: "
+       "\"value\""},
+      {"box left as it starts", "Exercises/Add One Letter.txt",
+       "11,0,i,p,2\r\nlow,slow,s\r\nhat,that,that\r\n", "",
+       "Exercises/Add One Letter.txt:3: warning: item 2 accepts the box left as it starts: \"that\""},
+      {"transformation without its key word", "Exercises/Transformation Exercise A.txt",
+       "23,0,i,p,2\r\n\"It may rain later.\",It,might rain,later.,(MIGHT)\r\n"
+       "\"They finished their exams and went home.\",They went home,after they had finished,their "
+       "exams.,(HAD)\r\n",
+       "",
+       "Exercises/Transformation Exercise A.txt:3: warning: item 2 accepts \"after finishing\", which lacks "
+       "the key word HAD"},
+      {"refused form from a rule", "Exercises/Adjectives from Verbs.txt",
+       "1,1,i,p,2\r\nbore,boring\r\nworry,worrying\r\n0\r\n", ",worryed,a misspelling of worried\r\n",
+       "Exercises/Adjectives from Verbs.txt:3: warning: item 2 accepts \"worryed\" (the participle rule), a "
+       "form the "
+       "course refuses: a misspelling of worried"},
+      {"refused where the hint rules it out", "Exercises/Future Tense.txt",
+       "7,0,i,p,2\r\nWe,are going,to Spain tomorrow.,(going to: go)\r\nWe,are going,to Spain "
+       "tomorrow.,(present: go)\r\n",
+       "Future Tense,will go,the hint asks for the present continuous,present\r\n",
+       "Exercises/Future Tense.txt:3: warning: item 2 accepts \"will go\" (the list of variants), a form the "
+       "course "
+       "refuses: the hint asks for the present continuous"},
+      {"a spoken short form made by a rule", "Exercises/Future Tense.txt",
+       "7,0,i,p,2\r\nI,will post,it tomorrow.,(will: post)\r\nYour parcel,will arrive,tomorrow.,(will: "
+       "arrive)\r\n",
+       "",
+       "Exercises/Future Tense.txt:3: warning: item 2 accepts \"'ll arrive\" (short or long form), and "
+       "\"parcel'll\" is a short form written English does not use"},
+      {"a closing mark alone after the gap", "Exercises/Gap Fill.txt",
+       "7,0,i,p,2\r\nShe,lives,in Leeds.,(live)\r\nWhere,do you live,?,(live)\r\n", "",
+       "Exercises/Gap Fill.txt:3: warning: item 2: only \"?\" follows the gap"},
+      {"a sentence that ends at the gap", "Exercises/Gap Fill.txt",
+       "7,0,i,p,2\r\nShe,lives,in Leeds.,(live)\r\nIt is,stale,. Buy a new one.,(old)\r\n", "",
+       "Exercises/Gap Fill.txt:3: warning: item 2: a closing \".\" follows the gap"},
+  };
+  QByteArray shortForms;
+  ASSERT_TRUE(ReadFileBytes(SourceDir() + "/data/Notes/Written short forms.txt", &shortForms));
+  dir.write("Notes/Written short forms.txt", shortForms);
+  for (const auto& c : cases) {
+    dir.write(c.file, c.bytes);
+    dir.write("Notes/Refused forms.txt", c.refused);
+    QStringList warnings;
+    CheckCourse(dir.path(), true, &warnings);
+    ASSERT_EQ(warnings.size(), 1) << c.name << ":\n" << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings[0].startsWith(QString::fromLatin1(c.expected))) << c.name << ":\n"
+                                                                         << warnings[0].toStdString();
+    QFile::remove(dir.path() + c.file);
+  }
+}
+
+// What --accepts shows: the stored answers, then each one a rule adds with the rule, as a
+// learner would type it, and the warnings of the item asked for.
+TEST_F(CourseCheck, AcceptsListsWhatEachItemTakes) {
+  dir.write("Exercises/Adjectives Word Order.txt",
+            "10,0,i,p,2\r\n\"He has a red car.\",\"\",\"He has a car red.\",x\r\n"
+            "\"We saw an amazing new American film.\",\"\",\"We saw a new American amazing film.\",x\r\n");
+  dir.write("Notes/Refused forms.txt", ",a amazing,a before a vowel\r\n");
+  const AcceptsListing all = ListAccepted(dir.path() + "Exercises/Adjectives Word Order.txt", 0);
+  const QString file = dir.path() + "Exercises/Adjectives Word Order.txt";
+  EXPECT_EQ(all.lines.join('\n').toStdString(),
+            QStringList({file + ":2: item 1: He has a car red. x", "    He has a red car.",
+                         file + ":3: item 2: We saw a new American amazing film. x",
+                         "    We saw an amazing new American film.",
+                         "  + We saw a amazing new American film.  (the list of other orders)"})
+                .join('\n')
+                .toStdString());
+  EXPECT_EQ(all.warnings.size(), 1);
+  const AcceptsListing one = ListAccepted(file, 1);
+  EXPECT_EQ(one.lines.size(), 2);
+  EXPECT_TRUE(one.warnings.isEmpty());
+  EXPECT_EQ(ListAccepted(file, 3).problems, QStringList(file + ": there is no item 3"));
+}
+
 TEST_F(CourseCheck, NormaliseRewritesWholeFilesOrNone) {
   const QByteArray original =
       "1,1,\"Write the past.\",\"Grammar:\",2\r\n\"caf\xE9\",\"\x93"

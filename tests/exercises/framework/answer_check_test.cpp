@@ -114,6 +114,26 @@ TEST(ShortForms, AtSamePlaceInExpected) {
   for (const Case& c : cases) EXPECT_EQ(ShortFormsAtSamePlace(c.a, c.b), c.expected) << c.a;
 }
 
+// The swaps offered to the checks must hold every form the rows above can accept.
+TEST(ShortForms, SwapsOfferEachFormOnce) {
+  const Case cases[] = {
+      // text, a swap it must offer, one it must not
+      {"is going", "'s going", "is going"},
+      {"She isn't here.", "She is not here.", "She is'nt here."},
+      {"He's got a car.", "He has got a car.", "He's got a car."},
+      {"I will not go.", "I won't go.", "I willn't go."},
+      {"Won't you stay?", "Will not you stay?", "Won't you stay?"},
+      {"I'd gone home.", "I had gone home.", "I'dn't gone home."},
+      {"You cannot park here.", "You can't park here.", "You cannot park here."},
+      {"They are not in.", "They aren't in.", "They'ren't in."},
+  };
+  for (const Case& c : cases) {
+    const QStringList swaps = ShortFormSwaps(c.a);
+    EXPECT_EQ(swaps.count(c.b), 1) << c.a;
+    EXPECT_FALSE(swaps.contains(c.expected)) << c.a;
+  }
+}
+
 TEST(ShortForms, IntoTyped) {
   const Case cases[] = {
       // typed, expected, typed rewritten

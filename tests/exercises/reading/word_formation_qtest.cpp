@@ -56,7 +56,8 @@ class WordFormationTest : public QObject, ExerciseWindowHarness {
 
     clickMark(2);
     QCOMPARE(mark(2), QString("Face1.bmp"));
-    QCOMPARE(line(2), QString("much of it still ends up in the ground, causing serious pollution."));
+    QCOMPARE(line(2),
+             QString("much of it still ends up in the ground, causing serious pollution for years to come."));
 
     closeTheRest();
     QVERIFY(panel("DonePanel")->isVisible());

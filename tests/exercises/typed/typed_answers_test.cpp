@@ -86,20 +86,25 @@ TEST(WordCompletionCheck, AcceptedAnswers) {
 // "Word Association" also takes an answer with an "s" added or taken away, so that form of
 // every bundled answer must be a real word: "familys" and "furnitures" were once taken.
 TEST(WordCompletionCheck, BundledWordAssociationTakesOnlyRealWords) {
-  const QStringList realWords = {"bicycles", "game",      "insect",   "language",   "shop",
-                                 "element",  "relative",  "fruits",   "instrument", "month",
-                                 "colour",   "season",    "tree",     "planet",     "flower",
-                                 "drink",    "hospitals", "airports", "footballs",  "letters"};
+  const QStringList realWords = {"bicycles", "games",     "insects",  "languages",   "shops",
+                                 "elements", "rooms",     "fruits",   "instruments", "months",
+                                 "colours",  "seasons",   "trees",    "planets",     "flowers",
+                                 "drinks",   "hospitals", "airports", "tools",       "letters"};
   TempProgramFolder folder;
   folder.startOnBundledCourse();
   const ExerciseLoad load = LoadExerciseFile(kWordAssociation);
   ASSERT_TRUE(load.exercise) << load.message.toStdString();
   for (int r = 1; r <= load.exercise->Header.ItemCount; ++r) {
     const QString answer = load.exercise->Item(r, 2);
-    const QString other = answer.endsWith(u's') ? answer.chopped(1) : answer + u's';
-    EXPECT_TRUE(realWords.contains(other))
-        << "item " << r << ": " << other.toStdString() << " would be taken";
-    EXPECT_TRUE(WordCompletionRight(kWordAssociation, answer, other)) << other.toStdString();
+    // The rule adds an "s", and takes one away where the answer has it: "games" would also
+    // take "gamess".
+    QStringList others = {answer + u's'};
+    if (answer.endsWith(u's')) others << answer.chopped(1);
+    for (const QString& other : others) {
+      EXPECT_TRUE(realWords.contains(other))
+          << "item " << r << ": " << other.toStdString() << " would be taken";
+      EXPECT_TRUE(WordCompletionRight(kWordAssociation, answer, other)) << other.toStdString();
+    }
   }
 }
 
