@@ -29,6 +29,7 @@
 #include "ui/look_widget.h"
 #include "ui/message.h"
 #include "ui/twips.h"
+#include "users/accounts.h"
 
 namespace {
 // Twips, inside the window.
@@ -427,8 +428,7 @@ void ClassWindow::Close() {
 }
 
 void RunClassCommand() {
-  const LoginState& login = State().Login;
-  switch (ClassAccessFor(login)) {
+  switch (ClassAccessNow()) {
     case ClassAccess::Refused:
       Beep();
       ShowMessage(QStringLiteral("Only the teacher can see the class."));
@@ -436,7 +436,7 @@ void RunClassCommand() {
     case ClassAccess::AskPassword: {
       const std::optional<QString> typed = ClassWindow::AskTeacherPassword(MainFrameWidget());
       if (!typed) return;
-      if (!OpensClass(*typed, login)) {
+      if (!OpensClass(*typed)) {
         Beep();
         ShowMessage(QStringLiteral("Incorrect password"));
         return;

@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <functional>
+
+struct RunScore;
 
 // Start-up: the teacher's password from "Teacher.txt" in UsersFolder (empty when there is
 // none) and the master password from the settings file. An empty one never matches.
@@ -12,17 +15,18 @@ int RemoveStaleSaves();
 enum class LoginResult { LoginOk, NoSuchUser, WrongPassword, Unreadable, BadName };
 
 // Checks a typed password against the file named by FileKey (the user's own, the
-// teacher's or the master password) and loads that user: UserName and UserPassword as
-// stored, WorkRecord slots 1..130; the exercise loaded before is not this user's, so its
-// number is dropped. Reports every failure itself and leaves nobody logged in.
+// teacher's or the master password) and loads that user: UserName and the user's password
+// as stored, WorkRecord slots 1..130. Reports every failure itself and leaves nobody logged
+// in.
 LoginResult ReadUserFile(const QString& typedPassword);
 // Writes the current user's file, unless it is already written since the last exercise
 // was loaded or nobody is logged in. A failed write tells the learner and logs the user
 // out in memory.
 void SaveUserFile();
-// Keeps the better of the stored and the new score of the exercise loaded last, and
-// writes the user file unless it was already written since that exercise was loaded.
-void StoreBestScore();
+// Keeps the better of the stored score of exercise `exerciseNumber` and the run's (its
+// TotalScore or PageScore, by the number), and writes the user file unless it was already
+// written since that exercise was loaded. Number 0 keeps nothing (slot 0 is never saved).
+void StoreBestScore(int exerciseNumber, const RunScore& score);
 
 // "OK" of the login dialog: the typed name trimmed, WorkRecord reset, ReadUserFile.
 LoginResult LogIn(const QString& typedName, const QString& typedPassword);
@@ -38,3 +42,18 @@ enum class PasswordChange { Changed, PresentWrong, NewDiffer, BadPassword };
 PasswordChange ChangeUserPassword(const QString& present, const QString& password, const QString& reentered);
 
 void LogOut();
+
+// Told whenever someone has logged in or been created: the exercise loaded before was done
+// by someone else or by nobody, and is not the new user's to keep.
+void SetNewLoginHandler(std::function<void()> handler);
+
+// The passwords are held here and never handed out: a caller can only ask whether a text is
+// one of them (exactly; an empty password is the empty text).
+enum class HeldPassword { User, Teacher, Master };
+bool PasswordIs(HeldPassword which, const QString& text);
+
+// Who may see the class: the teacher logged in sees it at once; nobody logged in must give
+// the teacher's (or the master) password; a learner logged in never sees it.
+enum class ClassAccess { Open, AskPassword, Refused };
+ClassAccess ClassAccessNow();
+bool OpensClass(const QString& typedPassword);

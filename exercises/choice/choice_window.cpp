@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 
-#include "content/program_state.h"
 #include "exercises/choice/choice_exercise.h"
 #include "exercises/framework/exercise_window.h"
 #include "exercises/framework/half_pages_widget.h"
@@ -124,7 +123,7 @@ class ChoiceWindow : public ExerciseWindow {
   }
 
   void FillSlot(int slot, int item) override {
-    const ChoiceSlot choice = DrawChoiceSlot(Type, RunTitle(), State().Exercise.ItemTable[item]);
+    const ChoiceSlot choice = DrawChoiceSlot(Type, RunTitle(), Exercise().ItemTable[item]);
     Label2[slot]->setText(choice.question);
     RightOption[slot] = choice.rightOption;
     ClearChoice(slot);
@@ -198,8 +197,7 @@ class ChoiceWindow : public ExerciseWindow {
   }
 
   void Complete(int slot, bool revealed) {
-    const auto line =
-        FinishedQuestion(Type, RunTitle(), State().Exercise.ItemTable[Run.SlotItem[slot]], revealed);
+    const auto line = FinishedQuestion(Type, RunTitle(), Exercise().ItemTable[Run.SlotItem[slot]], revealed);
     if (line) Label2[slot]->setText(*line);
   }
 

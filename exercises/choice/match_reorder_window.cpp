@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "content/program_state.h"
 #include "exercises/choice/match_reorder.h"
 #include "exercises/framework/exercise_window.h"
 #include "exercises/framework/tile_widget.h"

@@ -326,12 +326,12 @@ void ExerciseFrame::BeginRun() {
   Timer1.setEnabled(false);
   TimerFill.setEnabled(false);
   ReleaseUnseen(Background);
-  runTitle_ = State().CurrentTitle;
+  runTitle_ = Loaded().Title;
   ready_ = false;
   for (QFrame* panel : panels_) panel->hide();
   Label4->setText(InstructionText());
   Picture1->setVisible(ShowsHelpBox());
-  const bool helps = OpensNotes(State().Exercise.Header.HelpKind);
+  const bool helps = OpensNotes(Exercise().Header.HelpKind);
   HelpLabel->setEnabled(helps);
   HelpLabel->setCursor(helps ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
@@ -361,19 +361,29 @@ void ExerciseFrame::EnableTimerStartOnTime() {
   TimerStart.EnableFrom(Timer1.DueAt());
 }
 
-QString ExerciseFrame::InstructionText() const {
-  return State().Exercise.Header.Instruction;
+LoadedExercise& ExerciseFrame::Loaded() {
+  LoadedExercise* handed = HandedExercise();
+  return handed ? *handed : unhanded_;
 }
 
-const QString& ExerciseFrame::ItemText(int item, int column) {
+const LoadedExercise& ExerciseFrame::Loaded() const {
+  const LoadedExercise* handed = HandedExercise();
+  return handed ? *handed : unhanded_;
+}
+
+QString ExerciseFrame::InstructionText() const {
+  return Exercise().Header.Instruction;
+}
+
+const QString& ExerciseFrame::ItemText(int item, int column) const {
   static const QString kEmpty;
   if (item < 1 || item > kMaxItems || column < 1 || column > 5) return kEmpty;
-  return State().Exercise.Item(item, column);
+  return Exercise().Item(item, column);
 }
 
 void ExerciseFrame::SetItemText(int item, int column, const QString& text) {
   if (item < 1 || item > kMaxItems || column < 1 || column > 5) return;
-  State().Exercise.Item(item, column) = text;
+  Loaded().File.Item(item, column) = text;
 }
 
 ClickLabel* ExerciseFrame::AddMark(int slot, QWidget* parent, QRect twips) {
@@ -713,17 +723,18 @@ void ExerciseFrame::MoveToNextOpenSlot(int slot) {
 }
 
 void ExerciseFrame::FinishExercise() {
-  if (State().LoggedIn()) StoreFinishedScore();
+  StoreFinishedScore(Loaded());
   hide();
   for (QFrame* panel : panels_) panel->hide();
   ShowHomeScreen();
 }
 
 void ExerciseFrame::OpenNotes() {
-  const int kind = State().Exercise.Header.HelpKind;
+  const int kind = Exercise().Header.HelpKind;
   if (!OpensNotes(kind)) return;
   ChildWindow* page = FindChildWindow(QStringLiteral("HelpPage%1").arg(kind));
   if (!page) return;
+  page->HandExercise(&Loaded());
   PrepareNotes(kind, page);
   page->Open();
 }

@@ -55,6 +55,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/run_state.h"
 #include "ui/child_window_widget.h"
 #include "ui/house_style.h"
 #include "ui/look_widget.h"
@@ -180,6 +181,13 @@ class ExerciseFrame : public ChildWindow {
   bool PageReady() const { return ready_; }
   const QString& RunTitle() const { return runTitle_; }
 
+  // The exercise this window runs, as its opener handed it over (HandExercise; an empty one
+  // until then), and the score its run counts into.
+  LoadedExercise& Loaded();
+  const LoadedExercise& Loaded() const;
+  const ExerciseFile& Exercise() const { return Loaded().File; }
+  const RunScore& Score() const { return Loaded().Score; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;  // the reveal key
@@ -215,8 +223,8 @@ class ExerciseFrame : public ChildWindow {
 
   // Row `item`, column 1..5 of the loaded exercise, and a cell rewritten for the rest of
   // the run (out-of-range cells read empty and are not written).
-  static const QString& ItemText(int item, int column);
-  static void SetItemText(int item, int column, const QString& text);
+  const QString& ItemText(int item, int column) const;
+  void SetItemText(int item, int column, const QString& text);
 
   // Controls of a slot, places in twips inside `parent`.
   ClickLabel* AddMark(int slot, QWidget* parent, QRect twips);
@@ -278,6 +286,7 @@ class ExerciseFrame : public ChildWindow {
   void TellNews();
 
   SlotCore* core_;
+  LoadedExercise unhanded_;  // what a window opened without an exercise runs
   bool ready_ = false;
   QStringList news_;
   QString scoreNews_;

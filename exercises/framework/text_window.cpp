@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "content/program_state.h"
 #include "exercises/framework/exercise_run.h"
 #include "ui/frame_widget.h"
 #include "ui/look_widget.h"
@@ -61,8 +60,8 @@ QFrame* TextExerciseWindow::AddStrip(int slot, QWidget* parent, const StripPlace
   return strip;
 }
 
-int TextExerciseWindow::AskedCount(int most) {
-  return std::clamp(State().Exercise.QuestionCount, 0, std::max(0, most));
+int TextExerciseWindow::AskedCount(int most) const {
+  return std::clamp(Exercise().QuestionCount, 0, std::max(0, most));
 }
 
 int TextExerciseWindow::ShowQuestions(int count) {
@@ -79,8 +78,8 @@ int TextExerciseWindow::ShowQuestions(int count) {
 
 void TextExerciseWindow::StartText() {
   BeginRun();
-  Label3->setText(State().Exercise.Header.TitlePrefix + QStringLiteral(" ") + RunTitle());
-  Lines = ReadingLines(State().Exercise);
+  Label3->setText(Exercise().Header.TitlePrefix + QStringLiteral(" ") + RunTitle());
+  Lines = ReadingLines(Exercise());
   for (QFrame* strip : QuestionBox)
     if (strip) strip->hide();  // no glimpse of the last text's questions
   StartTextExtras();
@@ -95,7 +94,7 @@ QRect TextExerciseWindow::BelowOf(const QWidget* panel) const {
 
 void TextExerciseWindow::SetUpPage() {
   for (int i = 0; i < static_cast<int>(IconBox.size()); ++i) SetMark(i, kNewMark);
-  Run.Start(static_cast<int>(IconBox.size()), 0);
+  Run.Start(static_cast<int>(IconBox.size()), 0, &Loaded().Score);
   Run.QuestionCount = SetUpQuestions();
   NameSlots();
 }
@@ -126,6 +125,5 @@ void TextExerciseWindow::FinishReading() {
 void TextExerciseWindow::NextReadingText() {
   const QString next = NextTitle(Type, RunTitle());
   FinishReading();  // the finished text's score is handed over first
-  State().CurrentTitle = next;
-  LoadExerciseLater();
+  LoadExerciseLater(next);
 }

@@ -86,7 +86,7 @@ class TextExerciseWindow : public ExerciseFrame {
                    const std::function<void(QFrame* strip)>& controls = {});
 
   // The exercise's QuestionCount, kept to 0..most (the slots the window can show).
-  static int AskedCount(int most);
+  int AskedCount(int most) const;
   // Slots 0..count-1 are reset with their strips shown; the others are set aside and their
   // strips hidden. Returns count, for SetUpQuestions to return.
   int ShowQuestions(int count);

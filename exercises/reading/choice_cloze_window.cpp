@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <string>
 
-#include "content/program_state.h"
 #include "exercises/framework/half_pages_widget.h"
 #include "exercises/framework/text_run.h"
 #include "exercises/framework/text_window.h"
@@ -152,10 +151,10 @@ class Exercise21 : public TextExerciseWindow {
   }
 
  private:
-  static int QuestionsShown() { return AskedCount(kClozeStrips); }
+  int QuestionsShown() const { return AskedCount(kClozeStrips); }
 
   ClozeWords Words(int slot) const {
-    const auto& row = State().Exercise.OptionTable[slot + 1];
+    const auto& row = Exercise().OptionTable[slot + 1];
     return {row[1], row[2], row[3], row[4]};
   }
 

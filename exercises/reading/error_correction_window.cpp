@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "content/program_state.h"
 #include "exercises/framework/text_window.h"
 #include "exercises/reading/error_correction.h"
 #include "ui/look_widget.h"
@@ -37,7 +36,7 @@ class Exercise24 : public TextExerciseWindow {
 
  protected:
   int SetUpQuestions() override {
-    const int rows = State().Exercise.Header.ItemCount;
+    const int rows = Exercise().Header.ItemCount;
     int lines = 0;
     for (int i = 0; i < kLines; ++i) {
       const QString& line = ItemText(i + 1, 1);

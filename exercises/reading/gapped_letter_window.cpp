@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QFrame>
 
-#include "content/program_state.h"
 #include "exercises/framework/text_window.h"
 #include "exercises/framework/tile_widget.h"
 #include "exercises/reading/gapped_letter.h"
@@ -97,7 +96,7 @@ class Exercise15 : public TextExerciseWindow {
  protected:
   int SetUpQuestions() override {
     Tray->Cancel();
-    letter_ = ReadLetter(State().Exercise);
+    letter_ = ReadLetter(Exercise());
     DealLetterTiles(Board, letter_);
     for (int j = 0; j <= kLetterLines; ++j) SetRule(j, Qt::white);
     const int lines = static_cast<int>(letter_.lines.size());

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "content/program_state.h"
 #include "exercises/framework/text_run.h"
 #include "exercises/framework/text_window.h"
 #include "exercises/reading/open_cloze.h"
@@ -80,7 +79,7 @@ class Exercise22 : public TextExerciseWindow {
   }
 
  private:
-  static const std::array<QString, 5>& Options(int slot) { return State().Exercise.OptionTable[slot + 1]; }
+  const std::array<QString, 5>& Options(int slot) const { return Exercise().OptionTable[slot + 1]; }
 
   void WriteGap(int slot, const QString& word) {
     if (FillGap(Lines, GapMarker::Word, slot + 1, word)) Text->SetText(ReadingText(Lines));

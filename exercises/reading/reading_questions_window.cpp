@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 
-#include "content/program_state.h"
 #include "exercises/framework/exercise_run.h"
 #include "exercises/framework/text_window.h"
 #include "exercises/reading/reading_questions.h"
@@ -135,7 +134,7 @@ class ReadingQuestionsWindow : public TextExerciseWindow {
     Label2->setText(ItemText(Current, 2));
     Group->setExclusive(false);  // so that no answer stands selected
     for (int i = 0; i < kAnswers; ++i) {
-      const QString answer = State().Exercise.OptionTable[Current][i + 1];
+      const QString answer = Exercise().OptionTable[Current][i + 1];
       Label5[i]->setText(answer + QLatin1Char(' '));
       AnswerOption[i]->setAccessibleName(
           QStringLiteral("%1, question %2: %3").arg(answer).arg(Current).arg(ItemText(Current, 2)));

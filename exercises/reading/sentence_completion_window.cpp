@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "content/program_state.h"
 #include "exercises/framework/exercise_window.h"
 #include "exercises/reading/sentence_completion.h"
 #include "ui/twips.h"
@@ -67,7 +66,7 @@ class Exercise23 : public ExerciseWindow {
   bool ShowsHelpBox() const override { return false; }  // no notes for these exercises
 
   void StartRunExtras() override {
-    const ExerciseHeader& h = State().Exercise.Header;
+    const ExerciseHeader& h = Exercise().Header;
     Label3->setText(QStringLiteral("%1 %2 (%3)").arg(h.TitlePrefix, RunTitle()).arg(h.ItemCount));
   }
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/program_state.h"
 #include "exercises/framework/text_window.h"
 #include "exercises/reading/reading_text_widget.h"
 #include "exercises/reading/sentence_placing.h"

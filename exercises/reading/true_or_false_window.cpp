@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/program_state.h"
 #include "exercises/framework/text_window.h"
 #include "exercises/reading/reading_text_widget.h"
 #include "exercises/reading/true_or_false.h"
@@ -105,7 +104,7 @@ class TrueOrFalseWindow : public TextExerciseWindow {
     return option;
   }
 
-  static int Flag(int slot) { return State().Exercise.AnswerFlags[slot + 1]; }  // slot < kStrips
+  int Flag(int slot) const { return Exercise().AnswerFlags[slot + 1]; }  // slot < kStrips
 
   TrueFalse Chosen(int slot) const {
     if (Option1[slot]->isChecked()) return TrueFalse::True;

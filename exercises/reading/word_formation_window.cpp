@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "content/program_state.h"
 #include "exercises/framework/answer_check.h"
 #include "exercises/framework/text_window.h"
 #include "exercises/reading/word_formation.h"
@@ -52,7 +51,7 @@ class Exercise25 : public TextExerciseWindow {
 
  protected:
   int SetUpQuestions() override {
-    const int rows = State().Exercise.Header.ItemCount;
+    const int rows = Exercise().Header.ItemCount;
     int gaps = 0;
     for (int i = 0; i < kLines; ++i) {
       const bool shown = i < rows;

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "content/program_state.h"
 #include "exercises/framework/exercise_window.h"
 #include "exercises/typed/letter_bridge.h"
 #include "ui/twips.h"
@@ -54,10 +53,12 @@ class Exercise17 : public ExerciseWindow {
   }
 
   bool CheckAnswer(int slot) override {
-    ExerciseFile& table = State().Exercise;
-    const int item = Run.SlotItem[slot];
-    return LetterBridgeRight(table.Item(item, 2), table.Item(item, 4), table.Item(item, 5),
-                             Text1[slot]->text());
+    // Other letters that also bridge make other words, which the finished slot shows.
+    QString first = Item(slot, 4), second = Item(slot, 5);
+    const bool right = LetterBridgeRight(Item(slot, 2), first, second, Text1[slot]->text());
+    SetItem(slot, 4, first);
+    SetItem(slot, 5, second);
+    return right;
   }
 
   void OnMarked(int slot, bool right) override {

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "content/program_state.h"
 #include "exercises/framework/exercise_window.h"
 #include "exercises/typed/sentence_gap.h"
 #include "ui/twips.h"
@@ -57,7 +56,7 @@ class Exercise7 : public ExerciseWindow {
   GapItem ItemOf(int slot) const { return {Run.SlotItem[slot], Item(slot, 1), Item(slot, 2), Item(slot, 3)}; }
   bool EmptyAllowed() const { return EmptyAnswerChecked(RunTitle()); }
 
-  bool ShowsHelpBox() const override { return State().Exercise.Header.HelpKind != 0; }
+  bool ShowsHelpBox() const override { return Exercise().Header.HelpKind != 0; }
 
   // The instruction stands just left of the score line, never further right than 1860.
   void StartRunExtras() override { PlaceInstructionBeforeScore(kInstructionMaxLeft, 120); }

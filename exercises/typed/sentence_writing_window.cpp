@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "content/program_state.h"
 #include "exercises/typed/sentence_halves_window.h"
 #include "exercises/typed/sentence_writing.h"
 #include "ui/twips.h"

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "content/program_state.h"
 #include "exercises/framework/exercise_window.h"
 #include "exercises/typed/two_answers.h"
 #include "ui/twips.h"
@@ -62,7 +61,7 @@ class Exercise2 : public ExerciseWindow {
   }
 
   void StartRunExtras() override {
-    const auto& headings = State().Exercise.ColumnHeadings;
+    const auto& headings = Exercise().ColumnHeadings;
     const int left[3] = {kPromptLeft, kFirstLeft, SecondBoxLeft(RunTitle())};
     for (int c = 0; c < 3; ++c) {
       Heading[c]->setText(headings[c + 1]);

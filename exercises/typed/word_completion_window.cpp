@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "content/program_state.h"
 #include "exercises/framework/exercise_window.h"
 #include "exercises/typed/word_completion.h"
 #include "ui/twips.h"
@@ -30,7 +29,7 @@ class Exercise11 : public ExerciseWindow {
  protected:
   bool Association() const { return CaretAfterGivenStart(RunTitle()); }
 
-  void StartRunExtras() override { HelpLabel->setEnabled(State().Exercise.Header.HelpKind > 0); }
+  void StartRunExtras() override { HelpLabel->setEnabled(Exercise().Header.HelpKind > 0); }
 
   void FillSlot(int slot, int item) override {
     Label2[slot]->setText(ItemText(item, 1));

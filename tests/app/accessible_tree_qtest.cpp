@@ -275,9 +275,10 @@ class AccessibleTreeTest : public QObject, ExerciseWindowHarness {
       std::function<QWidget*()> open;
       std::function<void(QWidget*)> close;
     };
-    auto child = [](const QString& name) {
-      return [name]() -> QWidget* {
+    auto child = [this](const QString& name) {
+      return [this, name]() -> QWidget* {
         ChildWindow* w = FindChildWindow(name);
+        w->HandExercise(&loaded());  // the notes pages show the exercise loaded last
         w->Open();
         RunTimersUntilIdle();
         return w;

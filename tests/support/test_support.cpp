@@ -79,7 +79,7 @@ void TempProgramFolder::startOnBundledCourse() {
   copyBundledCourse();
   activate();
   State().Catalog = ReadCatalogFile(State().NotesFolder + "Exercise List.txt");
-  ResetRunState();
+  ResetWorkRecord();
 }
 
 QString SourceDir() {

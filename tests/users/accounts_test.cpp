@@ -12,6 +12,7 @@
 
 #include "content/fields.h"
 #include "content/program_state.h"
+#include "content/run_state.h"
 #include "support/test_support.h"
 #include "ui/clock.h"
 #include "users/settings.h"
@@ -28,9 +29,8 @@ class Accounts : public ::testing::Test {
  protected:
   void SetUp() override {
     folder.activate();
-    ResetRunState();
+    ResetWorkRecord();
     State().Login = LoginState{};
-    State().CurrentExerciseNumber = 0;
     WriteUser("Anna.txt", "rose", "Anna", 1, 12);
     WriteUser("mary jane.txt", "pw", "Mary Jane");
     WriteUser("Teacher.txt", "chalk", "Teacher");
@@ -72,6 +72,8 @@ class Accounts : public ::testing::Test {
   }
 
   TempProgramFolder folder;
+  int number = 0;  // the exercise loaded last, whose score a store keeps
+  RunScore score;
 };
 }  // namespace
 
@@ -125,7 +127,7 @@ TEST_F(Accounts, LoginCases) {
     EXPECT_EQ(State().Login.UserName, c.userName);
     if (c.result == LoginResult::LoginOk) {
       EXPECT_TRUE(rec.messages.isEmpty());
-      EXPECT_EQ(State().Login.UserPassword, c.userName == "Anna" ? "rose" : c.password);
+      EXPECT_TRUE(PasswordIs(HeldPassword::User, c.userName == "Anna" ? "rose" : c.password));
       EXPECT_EQ(State().WorkRecord[1], c.userName == "Anna" ? 12 : -1);
       EXPECT_EQ(State().WorkRecord[2], -1);
     } else {
@@ -140,12 +142,12 @@ TEST_F(Accounts, LoginCases) {
 }
 
 TEST_F(Accounts, StartUpReadsBothPasswordsAndAnUnreadableSettingsFileTurnsTheMasterOff) {
-  EXPECT_EQ(State().Login.TeacherPassword, "chalk");
-  EXPECT_EQ(State().Login.MasterPassword, "quillfen");
+  EXPECT_TRUE(PasswordIs(HeldPassword::Teacher, "chalk"));
+  EXPECT_TRUE(PasswordIs(HeldPassword::Master, "quillfen"));
   QFile::remove(folder.path() + kSettingsFileName);
   QDir(folder.path()).mkdir(kSettingsFileName);  // a folder where the file should be
   ReadTeacherPassword();
-  EXPECT_EQ(State().Login.MasterPassword, QString());
+  EXPECT_TRUE(PasswordIs(HeldPassword::Master, QString()));
 }
 
 TEST_F(Accounts, AnUnreadableFileNamesTheUserAndIsLeftAlone) {
@@ -176,6 +178,26 @@ TEST_F(Accounts, AnEntryThatCannotBeOpenedIsNeitherMissingNorFree) {
   EXPECT_TRUE(QFileInfo(folder.path() + "Users/ben.txt").isDir());
 }
 
+TEST_F(Accounts, OnlyTheTeacherSeesTheClass) {
+  folder.write(kSettingsFileName, "[Accounts]\r\nMasterPassword=master\r\n");
+  ReadTeacherPassword();  // the teacher's is "chalk"
+  EXPECT_EQ(ClassAccessNow(), ClassAccess::AskPassword);
+  for (const char* typed : {"chalk", "master"}) EXPECT_TRUE(OpensClass(typed)) << typed;
+  for (const char* typed : {"", "Chalk", "chalk "}) EXPECT_FALSE(OpensClass(typed)) << typed;
+
+  LogInAnna();
+  EXPECT_EQ(ClassAccessNow(), ClassAccess::Refused);
+  LogOut();
+  ASSERT_EQ(LogIn("Teacher", "chalk"), LoginResult::LoginOk);
+  EXPECT_EQ(ClassAccessNow(), ClassAccess::Open);
+  LogOut();
+
+  QFile::remove(folder.path() + "Users/Teacher.txt");
+  QFile::remove(folder.path() + kSettingsFileName);
+  ReadTeacherPassword();
+  EXPECT_FALSE(OpensClass(""));  // no teacher file: nothing opens it
+}
+
 TEST_F(Accounts, StoreBestScoreKeepsTotalOrPageScoreByCatalogueNumber) {
   LogInAnna();
   WriteUser("Anna.txt", "rose", "Anna");  // nothing done yet, on disk either
@@ -186,11 +208,11 @@ TEST_F(Accounts, StoreBestScoreKeepsTotalOrPageScoreByCatalogueNumber) {
                                           {110, true}, {111, false}, {116, false}, {117, true},  {130, true}};
   State().WorkRecord.fill(-1);
   for (auto [n, total] : numbers) {
-    State().CurrentExerciseNumber = n;
-    State().PageScore = 7;
-    State().TotalScore = 11;
+    number = n;
+    score.PageScore = 7;
+    score.TotalScore = 11;
     State().Login.RecordSaved = false;
-    StoreBestScore();
+    StoreBestScore(number, score);
     EXPECT_EQ(Stored("Anna.txt").Scores[n], total ? 11 : 7) << n;
   }
 }
@@ -199,22 +221,22 @@ TEST_F(Accounts, StoreBestScoreKeepsTheBestAndWritesOncePerExercise) {
   LogInAnna();
   ProgramState& s = State();
   MessageRecorder rec;
-  s.CurrentExerciseNumber = 5;
-  s.TotalScore = 0;
-  StoreBestScore();  // a first 0 replaces "never done"
+  number = 5;
+  score.TotalScore = 0;
+  StoreBestScore(number, score);  // a first 0 replaces "never done"
   EXPECT_EQ(s.WorkRecord[5], 0);
   EXPECT_EQ(Stored("Anna.txt").Scores[5], 0);
   EXPECT_TRUE(s.Login.RecordSaved);
 
-  s.TotalScore = 9;
-  StoreBestScore();  // already written since the load: memory only
+  score.TotalScore = 9;
+  StoreBestScore(number, score);  // already written since the load: memory only
   EXPECT_EQ(s.WorkRecord[5], 9);
   EXPECT_EQ(Stored("Anna.txt").Scores[5], 0);
 
   s.Login.RecordSaved = false;  // the next exercise is loaded
-  s.CurrentExerciseNumber = 1;
-  s.TotalScore = 4;
-  StoreBestScore();  // lower than the stored 12; the write carries slot 5 from memory
+  number = 1;
+  score.TotalScore = 4;
+  StoreBestScore(number, score);  // lower than the stored 12; the write carries slot 5 from memory
   const UserFile file = Stored("Anna.txt");
   EXPECT_EQ(file.Scores[1], 12);
   EXPECT_EQ(file.Scores[5], 9);
@@ -224,9 +246,9 @@ TEST_F(Accounts, StoreBestScoreKeepsTheBestAndWritesOncePerExercise) {
 
   LogOut();
   s.Login.RecordSaved = false;
-  s.TotalScore = 30;
+  score.TotalScore = 30;
   const QByteArray before = Bytes("Anna.txt");
-  StoreBestScore();
+  StoreBestScore(number, score);
   EXPECT_EQ(s.WorkRecord[1], 12);
   EXPECT_EQ(Bytes("Anna.txt"), before);
 }
@@ -235,9 +257,9 @@ TEST_F(Accounts, AFailedWriteSaysSoAndLogsOutInMemory) {
   LogInAnna();
   MakeUsersUnwritable();
   MessageRecorder rec;
-  State().CurrentExerciseNumber = 3;
-  State().TotalScore = 5;
-  StoreBestScore();
+  number = 3;
+  score.TotalScore = 5;
+  StoreBestScore(number, score);
   EXPECT_EQ(rec.messages, QStringList{kCannotWrite});
   EXPECT_FALSE(State().LoggedIn());
   EXPECT_FALSE(State().Login.RecordSaved);
@@ -314,12 +336,12 @@ TEST_F(Accounts, NewUsers) {
 TEST_F(Accounts, ANewTeacherSetsTheTeachersPassword) {
   QFile::remove(folder.path() + "Users/Teacher.txt");
   ReadTeacherPassword();
-  EXPECT_EQ(State().Login.TeacherPassword, QString());
+  EXPECT_TRUE(PasswordIs(HeldPassword::Teacher, QString()));
   MessageRecorder rec;
   EXPECT_EQ(CreateUser("Teacher", "slate", "slate"), NewUserResult::Created);
-  EXPECT_EQ(State().Login.TeacherPassword, "slate");
+  EXPECT_TRUE(PasswordIs(HeldPassword::Teacher, "slate"));
   ReadTeacherPassword();
-  EXPECT_EQ(State().Login.TeacherPassword, "slate");
+  EXPECT_TRUE(PasswordIs(HeldPassword::Teacher, "slate"));
 }
 
 TEST_F(Accounts, ChangingPasswords) {
@@ -346,7 +368,7 @@ TEST_F(Accounts, ChangingPasswords) {
   // The teacher's new password opens every account at once; the old one no longer does.
   EXPECT_EQ(LogIn("Anna", "chalk"), LoginResult::WrongPassword);
   EXPECT_EQ(LogIn("Anna", "board"), LoginResult::LoginOk);
-  EXPECT_EQ(State().Login.UserPassword, "lily");
+  EXPECT_TRUE(PasswordIs(HeldPassword::User, "lily"));
   EXPECT_EQ(QDir(folder.path() + "Users").entryList(QDir::Files).size(), 3);
 }
 
@@ -378,16 +400,16 @@ TEST_F(Accounts, ASaveMergesWithWhatIsOnDiskNow) {
   folder.write("Users/Anna.txt", UserFileBytes(other, DrawFiller()));
 
   MessageRecorder rec;
-  State().CurrentExerciseNumber = 5;
-  State().TotalScore = 9;
-  StoreBestScore();
+  number = 5;
+  score.TotalScore = 9;
+  StoreBestScore(number, score);
   UserFile file = Stored("Anna.txt");
   EXPECT_EQ(file.Scores[1], 30);
   EXPECT_EQ(file.Scores[5], 9);
   EXPECT_EQ(file.Scores[7], 20);
   EXPECT_EQ(file.Password, "tulip");
   EXPECT_EQ(State().WorkRecord[7], 20);
-  EXPECT_EQ(State().Login.UserPassword, "tulip");
+  EXPECT_TRUE(PasswordIs(HeldPassword::User, "tulip"));
 
   // A password changed here wins over the file's, and the scores still merge.
   other = file;
@@ -409,9 +431,9 @@ TEST_F(Accounts, ARecordDamagedOnDiskIsNotWrittenOver) {
   const QByteArray damaged = Bytes("Anna.txt").replace("\r\n-1\r\n-1\r\n", "\r\n-1\r\nlots\r\n");
   folder.write("Users/Anna.txt", damaged);
   MessageRecorder rec;
-  State().CurrentExerciseNumber = 5;
-  State().TotalScore = 9;
-  StoreBestScore();
+  number = 5;
+  score.TotalScore = 9;
+  StoreBestScore(number, score);
   EXPECT_EQ(Bytes("Anna.txt"), damaged);
   ASSERT_EQ(rec.messages.size(), 1);
   EXPECT_TRUE(rec.last().contains("\"Anna\" cannot be read (line 5")) << rec.last().toStdString();
@@ -459,13 +481,13 @@ TEST_F(Accounts, TheTeachersRecordCanLiveInAFolderOfItsOwn) {
   State().TeacherFolder = folder.path() + "Teacher/";
   WriteUser("teacher.txt", "forged", "Teacher");
   ReadTeacherPassword();
-  EXPECT_EQ(State().Login.TeacherPassword, QString());
+  EXPECT_TRUE(PasswordIs(HeldPassword::Teacher, QString()));
   MessageRecorder rec;
   EXPECT_EQ(LogIn("Anna", "forged"), LoginResult::WrongPassword);
   EXPECT_EQ(CreateUser("Teacher", "slate", "slate"), NewUserResult::Created);
   EXPECT_TRUE(QFileInfo::exists(folder.path() + "Teacher/teacher.txt"));
   LogOut();
   ReadTeacherPassword();
-  EXPECT_EQ(State().Login.TeacherPassword, "slate");
+  EXPECT_TRUE(PasswordIs(HeldPassword::Teacher, "slate"));
   EXPECT_EQ(LogIn("Anna", "slate"), LoginResult::LoginOk);
 }

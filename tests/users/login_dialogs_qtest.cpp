@@ -58,7 +58,7 @@ class LoginDialogsTest : public QObject {
   void init() {
     folder = std::make_unique<TempProgramFolder>();
     folder->activate();
-    ResetRunState();
+    ResetWorkRecord();
     State().Login = LoginState{};
     UserFile anna;
     anna.Password = "rose";
@@ -248,7 +248,7 @@ class LoginDialogsTest : public QObject {
     change->Command1->setFocus();
     QTest::keyClick(change->Command1, Qt::Key_Return);
     QVERIFY(!change->isVisible());
-    QCOMPARE(State().Login.UserPassword, QString("lily"));
+    QVERIFY(PasswordIs(HeldPassword::User, "lily"));
     QVERIFY(rec->messages.isEmpty());
   }
 
@@ -275,7 +275,7 @@ class LoginDialogsTest : public QObject {
 
     RunUserCommand(3);
     QVERIFY(!State().LoggedIn());
-    QVERIFY(State().Login.UserPassword.isEmpty());
+    QVERIFY(PasswordIs(HeldPassword::User, QString()));
     QCOMPARE(UserCaption(), QString("User"));
     QCOMPARE(EnabledUserEntries(), QString("1000"));
 

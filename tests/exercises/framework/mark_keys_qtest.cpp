@@ -123,10 +123,10 @@ class MarkKeysTest : public QObject, ExerciseWindowHarness {
   void wholeTextEngine() {
     form = "Exercise24";
     open("Error Correction 5");
-    const auto model = [](int i) { return State().Exercise.Item(i + 1, 2); };
-    const auto shown = [](int i) { return State().Exercise.Item(i + 1, 1); };
+    const auto model = [this](int i) { return loaded().File.Item(i + 1, 2); };
+    const auto shown = [this](int i) { return loaded().File.Item(i + 1, 1); };
     int right = -1, wrong = -1;
-    for (int i = 0; i < State().Exercise.Header.ItemCount; ++i) {
+    for (int i = 0; i < loaded().File.Header.ItemCount; ++i) {
       if (shown(i) == model(i) && right < 0) right = i;
       if (shown(i) != model(i) && wrong < 0) wrong = i;
     }

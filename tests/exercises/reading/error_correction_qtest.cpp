@@ -9,9 +9,9 @@ class ErrorCorrectionTest : public QObject, ExerciseWindowHarness {
   MessageRecorder messages;
   TempProgramFolder dir;
 
-  static QString model(int i) { return State().Exercise.Item(i + 1, 2); }
-  static QString shown(int i) { return State().Exercise.Item(i + 1, 1); }
-  int lines() const { return State().Exercise.Header.ItemCount; }
+  QString model(int i) const { return loaded().File.Item(i + 1, 2); }
+  QString shown(int i) const { return loaded().File.Item(i + 1, 1); }
+  int lines() const { return loaded().File.Header.ItemCount; }
 
   // Every line still open is put right by typing its model line with extra blanks.
   void finishTheRest() {
