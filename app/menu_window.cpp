@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "app/screens_window.h"
+#include "app/user_commands_window.h"
 #include "content/exercise_loader.h"
 #include "content/fields.h"
 #include "content/program_state.h"
@@ -26,7 +27,6 @@
 #include "ui/zoom.h"
 #include "ui/zoom_widget.h"
 #include "users/accounts.h"
-#include "users/user_commands_window.h"
 
 namespace {
 MainMenuWindow* g_menu = nullptr;

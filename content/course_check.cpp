@@ -10,7 +10,6 @@
 #include "content/course_plan.h"
 #include "content/course_titles.h"
 #include "content/exercise_file.h"
-#include "content/exercise_layout.h"
 #include "content/fields.h"
 #include "content/text_form.h"
 

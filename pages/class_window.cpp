@@ -22,6 +22,7 @@
 
 #include "content/program_state.h"
 #include "pages/record_chart_widget.h"
+#include "pages/record_print.h"
 #include "pages/work_record.h"
 #include "ui/clock.h"
 #include "ui/frame_widget.h"

@@ -42,7 +42,8 @@ QString Speakable(const QString& text);
 QString ShownText(const QWidget* area, const QWidget* gap = nullptr, const QString& skip = {});
 
 // A label of reading text. A named plain label would hide its text behind the name; this
-// one is read as a text of its own, with its accessible name saying what it is.
+// one is read as a text of its own (accessible_interfaces_widget.h), with its accessible name
+// saying what it is.
 class ReadableLabel : public QLabel {
   Q_OBJECT
  public:
@@ -52,7 +53,3 @@ class ReadableLabel : public QLabel {
 // A scroll area with the property "readsItsText" set before it is shown reads as the text
 // of its label, a plain frame as the text of its shown labels (ShownText), so that the text
 // itself is what takes the focus.
-
-// Installs the interfaces of this program's own widgets (readable text, windows named after
-// their title); every widget that needs them calls it, the first call counts.
-void UseAccessibleInterfaces();

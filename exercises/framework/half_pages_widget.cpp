@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QPushButton>
 
-#include "exercises/framework/exercise_window.h"
+#include "exercises/framework/exercise_controls_widget.h"
 #include "ui/house_style.h"
 #include "ui/twips.h"
 

@@ -9,6 +9,7 @@
 #include "exercises/framework/text_window.h"
 #include "exercises/framework/tile_widget.h"
 #include "exercises/reading/gapped_letter.h"
+#include "ui/accessible_interfaces_widget.h"
 #include "ui/accessible_widget.h"
 #include "ui/look_widget.h"
 #include "ui/twips.h"

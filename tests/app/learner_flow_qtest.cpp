@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app/menu_window.h"
+#include "app/user_commands_window.h"
 #include "content/fields.h"
 #include "content/program_state.h"
 #include "exercises/framework/exercise_window.h"
@@ -16,7 +17,6 @@
 #include "ui/random.h"
 #include "users/accounts.h"
 #include "users/change_password_dialog.h"
-#include "users/user_commands_window.h"
 
 class LearnerFlowTest : public QObject {
   Q_OBJECT

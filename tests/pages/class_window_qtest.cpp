@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/menu_window.h"
+#include "app/user_commands_window.h"
 #include "content/program_state.h"
 #include "pages/class_window.h"
 #include "pages/record_chart_widget.h"
@@ -21,7 +22,6 @@
 #include "ui/frame_widget.h"
 #include "ui/timer.h"
 #include "users/accounts.h"
-#include "users/user_commands_window.h"
 #include "users/user_file.h"
 
 class ClassWindowTest : public QObject {

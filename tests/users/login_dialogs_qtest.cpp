@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/menu_window.h"
+#include "app/user_commands_window.h"
 #include "content/fields.h"
 #include "content/program_state.h"
 #include "support/test_support.h"
@@ -16,7 +17,6 @@
 #include "users/change_password_dialog.h"
 #include "users/get_name_dialog.h"
 #include "users/new_user_form_dialog.h"
-#include "users/user_commands_window.h"
 #include "users/user_file.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "users/user_commands_window.h"
+#include "app/user_commands_window.h"
 
 #include <QPointer>
 
