@@ -544,7 +544,12 @@ void WordSearchWindow::drawLine(QPoint from, QPoint to) {
   QPainter p(&Box->Image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(ToPixels(from), ToPixels(to));
+  const QPointF a = ToPixels(from), b = ToPixels(to);
+  // A line of no length paints nothing: a press and release at one point leaves a dot.
+  if (a == b)
+    p.drawPoint(a);
+  else
+    p.drawLine(a, b);
   p.end();
   Box->update();
 }

@@ -32,8 +32,8 @@ void StoreBestScore(int exerciseNumber, const RunScore& score);
 LoginResult LogIn(const QString& typedName, const QString& typedPassword);
 
 enum class NewUserResult { Created, PasswordsDiffer, BadName, BadPassword, NameTaken, NotCreated };
-// "OK" of the new-user dialog. A name of only spaces creates nobody (NotCreated, no
-// message), as does a file that cannot be written (with its message).
+// "OK" of the new-user dialog. A name of only spaces creates nobody (NotCreated, and the
+// learner is asked to type a name), as does a file that cannot be written (with its message).
 NewUserResult CreateUser(const QString& typedName, const QString& password, const QString& reentered);
 
 enum class PasswordChange { Changed, PresentWrong, NewDiffer, BadPassword };

@@ -93,6 +93,9 @@ class ChoiceWindow : public ExerciseWindow {
   }
 
   // Every page starts at the first choice of its first question.
+  // The page's own focus step (an answer box) has nothing to act on here; but the focus
+  // must not stay on the hidden "More", or the keyboard would go nowhere: it goes to the
+  // first question's first option, selecting nothing.
   void AfterDrawPage() override {
     if (QRadioButton* first = Option[0][0]; first->isEnabled()) first->setFocus();
   }

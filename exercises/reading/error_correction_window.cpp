@@ -59,6 +59,11 @@ class Exercise24 : public TextExerciseWindow {
     return QStringLiteral("Line %1").arg(slot + 1);
   }
 
+  // "OK" is on from the start so that a line can be accepted as it stands; emptying the box
+  // leaves it on, and "OK" judges whatever the box holds.
+  void OnAnswerChanged(int /*slot*/) override {}
+  bool AnswerGiven(int /*slot*/) const override { return true; }
+
   bool CheckAnswer(int slot) override { return ErrorLineRight(Text1[slot]->text(), ItemText(slot + 1, 2)); }
 
   void ShowAnswer(int slot) override { Text1[slot]->setText(ItemText(slot + 1, 2)); }

@@ -134,6 +134,8 @@ class Exercise25 : public TextExerciseWindow {
         before.isEmpty() ? 0 : QFontMetrics(Label2[i]->font()).horizontalAdvance(before) + 4;
     Label2[i]->setGeometry(Px(120), 0, beforeWidth, Px(kStripHeight));
     const int boxLeft = before.isEmpty() ? Px(120) : Label2[i]->geometry().right() + Px(75);
+    // Wide enough for the word and for its row of dashes, which is one longer and in most
+    // fonts wider: sized for the word alone, the box would cut the dashes off.
     const int boxWidth =
         std::max(fm.horizontalAdvance(model), fm.horizontalAdvance(GapDashes(model))) + Px(60);
     Text1[i]->setGeometry(boxLeft, Text1[i]->y(), boxWidth, Text1[i]->height());

@@ -28,8 +28,9 @@ class MarkKeysTest : public QObject, ExerciseWindowHarness {
   }
 
   // Slots right, wrong, byF2 and bySpace are open; right and wrong get those answers.
+  // okStaysOn: the engine's "OK" is on even while its box is empty.
   void revealFromTheKeyboard(const std::function<void(int, bool)>& answer, int right, int wrong, int bySpace,
-                             const std::function<QString(int)>& model) {
+                             const std::function<QString(int)>& model, bool okStaysOn = false) {
     for (int i : {right, wrong, bySpace}) {
       QCOMPARE(markName(i), QString("not answered"));
       QVERIFY(iconBox(i)->accessibleDescription().contains("Space"));
@@ -48,10 +49,15 @@ class MarkKeysTest : public QObject, ExerciseWindowHarness {
     QCOMPARE(box(wrong)->text(), model(wrong));
     QVERIFY(!box(wrong)->isEnabled());
 
-    // Tab goes from the empty box (its "OK" is off) to its mark; Space there reveals.
+    // Tab goes from the empty box to its mark (past its "OK" where that stays on); Space
+    // there reveals.
     box(bySpace)->clear();
     box(bySpace)->setFocus();
     QTest::keyClick(box(bySpace), Qt::Key_Tab);
+    if (okStaysOn) {
+      QCOMPARE(QApplication::focusWidget(), ok(bySpace));
+      QTest::keyClick(ok(bySpace), Qt::Key_Tab);
+    }
     QCOMPARE(QApplication::focusWidget(), iconBox(bySpace));
     QTest::keyClick(iconBox(bySpace), Qt::Key_Space);
     QCOMPARE(markName(bySpace), QString("done"));
@@ -138,7 +144,7 @@ class MarkKeysTest : public QObject, ExerciseWindowHarness {
           box(i)->setText(answerRight ? model(i) : QStringLiteral("wrong"));
           enter(i);
         },
-        right, wrong, other, model);
+        right, wrong, other, model, true);
   }
 };
 

@@ -49,6 +49,11 @@ class ErrorCorrectionTest : public QObject, ExerciseWindowHarness {
     QTest::mouseClick(ok(right), Qt::LeftButton);
     QCOMPARE(mark(right), QString("Face2.bmp"));
 
+    // "OK" stays on while a box is emptied, as it was from the start: an empty line is judged.
+    box(wrong)->clear();
+    QVERIFY(ok(wrong)->isEnabled());
+    box(wrong)->setText(shown(wrong));
+
     // A line left with its mistake is wrong; then corrected, it finishes without a point.
     QTest::mouseClick(ok(wrong), Qt::LeftButton);
     QCOMPARE(mark(wrong), QString("Face3.bmp"));
