@@ -210,9 +210,8 @@ HelpPage1Window::HelpPage1Window(QWidget* parent)
 
 void HelpPage1Window::OnTimer1() {
   const LoadedExercise& s = Shown();
-  columns_ = HelpPage1Columns(columns_, s.File.Header.ExerciseType, property("ShowThirdColumn").toBool());
-  // The opener sets the property every time; a stale one must not narrow the next page.
-  setProperty("ShowThirdColumn", false);
+  const int type = s.File.Header.ExerciseType;
+  columns_ = HelpPage1Columns(columns_, type, HelpPage1ShowsThirdColumn(type, s.Title));
   SetBoxGeometry(0, columns_.left0, columns_.width0);
   SetBoxGeometry(1, columns_.left1, columns_.width1);
   LabelText[2]->setVisible(columns_.show2);

@@ -88,7 +88,7 @@ class ChoiceWindow : public ExerciseWindow {
  protected:
   bool ShowsHelpBox() const override { return Type != 13; }
 
-  void StartRunExtras() override {
+  void OnRunStart() override {
     if (Type == 8) PlaceInstructionBeforeScore(kChoiceInstructionMaxLeft, 360);
   }
 
@@ -96,7 +96,7 @@ class ChoiceWindow : public ExerciseWindow {
   // The page's own focus step (an answer box) has nothing to act on here; but the focus
   // must not stay on the hidden "More", or the keyboard would go nowhere: it goes to the
   // first question's first option, selecting nothing.
-  void AfterDrawPage() override {
+  void OnPageShown() override {
     if (QRadioButton* first = Option[0][0]; first->isEnabled()) first->setFocus();
   }
 
@@ -154,17 +154,14 @@ class ChoiceWindow : public ExerciseWindow {
     if (right) Complete(slot, false);
   }
 
-  void ShowAnswer(int slot) override {
+  void OnRevealed(int slot) override {
     Option[slot][RightOption[slot] - 1]->setChecked(true);
     Complete(slot, true);
   }
 
   // A wrong try leaves the focus where it is; a finished slot may send it to the second half.
-  void AfterMark(int slot) override {
-    if (Run.PageFinished())
-      ShowResult();
-    else if (Run.IsFinished(slot))
-      Halves->FocusOnSecondHalf(Run.FinishedOnPage);
+  void FocusAfterMark(int slot) override {
+    if (Run.IsFinished(slot)) Halves->FocusOnSecondHalf(Run.FinishedOnPage);
   }
 
   bool OpensNotes(int helpKind) const override { return Type != 13 && ExerciseWindow::OpensNotes(helpKind); }

@@ -43,8 +43,6 @@ PlainLabel* Line(QWidget* parent, const QString& name, QRect geometry, double po
 }
 
 namespace {
-// How long before the page's tick drawing ahead stops: a band takes up to a millisecond.
-constexpr int kFillMarginMs = 3;
 
 // A plain flat button that paints itself: a page holds up to twenty "OK" buttons, and the
 // style's shaded bevel made them the dearest part of drawing a page.

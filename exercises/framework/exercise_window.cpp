@@ -101,7 +101,7 @@ void ExerciseWindow::StartRun() {
   BeginRun();
   Run.Start(PageSize, Exercise().Header.ItemCount, &Loaded().Score);
   for (int i = 0; i < PageSize; ++i) ShowSlot(i, false);  // no glimpse of the last run's page
-  StartRunExtras();
+  OnRunStart();
   EnableTimerStartOnTime();
   StartPageFill();
 }
@@ -138,7 +138,7 @@ void ExerciseWindow::DrawPage() {
     return;
   }
   PlaceMarksInTabOrder();
-  AfterDrawPage();
+  OnPageShown();
 }
 
 void ExerciseWindow::ShowSlot(int slot, bool shown) {

@@ -33,8 +33,13 @@
 using namespace ExerciseUi;
 
 namespace {
+// How long before the page's tick drawing ahead stops: a band takes up to a millisecond.
+constexpr int kFillMarginMs = 3;
 constexpr int kPanelButtonWidth = 1215, kPanelButtonHeight = 495;
 
+}  // namespace
+
+namespace {
 // What a screen reader says for a mark, by its picture.
 QString MarkName(const QString& picture) {
   if (picture == MarkPicture(SlotRight)) return QStringLiteral("right first time");
@@ -266,61 +271,6 @@ void ExerciseFrame::PlaceInstructionBeforeScore(int maxLeft, int minLeft) {
   Label4->setGeometry(std::min(right - width, Px(maxLeft)), Label4->y(), width, Label4->height());
 }
 
-QWidget* ExerciseFrame::SlotArea(int slot) const {
-  std::vector<QWidget*> controls;
-  for (const auto& [boxSlot, box] : wired_)
-    if (boxSlot == slot) controls.push_back(box);
-  if (slot >= 0 && slot < static_cast<int>(ComOK.size()) && ComOK[slot]) controls.push_back(ComOK[slot]);
-  if (slot >= 0 && slot < static_cast<int>(IconBox.size()) && IconBox[slot])
-    controls.push_back(IconBox[slot]);
-  if (controls.empty()) return nullptr;
-  QWidget* area = controls.front()->parentWidget();
-  for (QWidget* c : controls)
-    while (area && area != this && !area->isAncestorOf(c)) area = area->parentWidget();
-  return area;
-}
-
-QString ExerciseFrame::SlotPrompt(int slot) const {
-  const QWidget* area = SlotArea(slot);
-  if (!area || area == this) return QString();
-  const QWidget* box = slot < static_cast<int>(Text1.size()) ? Text1[slot] : nullptr;
-  return ShownText(area, box, QString::number(slot + 1));
-}
-
-QString ExerciseFrame::SlotLabel(int slot) const {
-  return QStringLiteral("question %1").arg(slot + 1);
-}
-
-QString ExerciseFrame::WithPrompt(const QString& head, const QString& prompt) {
-  return prompt.isEmpty() ? head : head + QStringLiteral(": ") + prompt;
-}
-
-QString ExerciseFrame::BoxName(int slot, const QLineEdit* /*box*/, const QString& prompt) const {
-  return WithPrompt(QStringLiteral("Answer %1").arg(slot + 1), prompt);
-}
-
-void ExerciseFrame::NameSlot(int slot) {
-  if (slot < 0 || slot >= static_cast<int>(IconBox.size())) return;
-  const QString prompt = SlotPrompt(slot);
-  for (const auto& [boxSlot, box] : wired_)
-    if (boxSlot == slot) Rename(box, BoxName(slot, box, prompt));
-  if (ComOK[slot]) Rename(ComOK[slot], QStringLiteral("OK, ") + SlotLabel(slot));
-  const QString question = WithPrompt(SlotLabel(slot), prompt);
-  if (QWidget* area = SlotArea(slot); area && area != this)
-    for (QRadioButton* option : area->findChildren<QRadioButton*>())
-      Rename(option, QString(option->text()).replace(QStringLiteral("&&"), QStringLiteral("&")) +
-                         QStringLiteral(", ") + question);
-}
-
-void ExerciseFrame::NameSlots() {
-  for (int i = 0; i < static_cast<int>(IconBox.size()); ++i) NameSlot(i);
-}
-
-// A finished slot may change what stands around the others (a gap written into the text).
-void ExerciseFrame::NameSlotsInPlay() {
-  for (int i = 0; i < Slots().PageCount; ++i) NameSlot(i);
-}
-
 bool ExerciseFrame::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -448,7 +398,7 @@ void ExerciseFrame::MarkAnswer(int slot, bool right) {
 void ExerciseFrame::RevealAnswer(int slot) {
   if (!ready_ || !Slots().Reveal(slot)) return;
   SetMark(slot, MarkPicture(SlotDone));
-  ShowAnswer(slot);
+  OnRevealed(slot);
   LockSlot(slot);
   QStringList shown;
   for (const auto& [boxSlot, box] : wired_)
@@ -461,46 +411,20 @@ void ExerciseFrame::RevealAnswer(int slot) {
   AfterMark(slot);
 }
 
-void ExerciseFrame::Counted(int slot, const QString& verdict) {
-  NameSlotsInPlay();
-  const QString score = Label5->text();
-  WriteScoreLine();
-  if (news_.empty()) focusBeforeNews_ = QApplication::focusWidget();
-  news_.push_back(SlotLabel(slot) + QStringLiteral(", ") + verdict);
-  if (Label5->text() != score && !Label5->text().isEmpty())
-    scoreNews_ = QStringLiteral("Score ") + Label5->text();
-  // Told once the marking cycle is over: a page marked at once is heard as one message,
-  // and it comes after the focus has moved on, which would otherwise cut it short.
-  TimerNews.setEnabled(true);
-}
-
-void ExerciseFrame::TellNews() {
-  QStringList parts = news_;
-  if (!scoreNews_.isEmpty()) parts << scoreNews_;
-  // Where the focus went, as the listener would have heard it had the news not followed.
-  QWidget* focus = QApplication::focusWidget();
-  if (focus && focus != focusBeforeNews_ && isAncestorOf(focus)) {
-    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(focus)) {
-      const QString name = iface->text(QAccessible::Name), about = iface->text(QAccessible::Description);
-      if (!name.isEmpty()) parts << QStringLiteral("Now at ") + name;
-      if (!about.isEmpty()) parts << about;
-    }
-  }
-  news_.clear();
-  scoreNews_.clear();
-  focusBeforeNews_ = nullptr;
-  if (isVisible()) Say(this, parts.join(QStringLiteral(". ")));
-}
-
 void ExerciseFrame::WriteScoreLine() {
   SetScoreLine(ScoreLine());
 }
 
 void ExerciseFrame::AfterMark(int slot) {
-  const SlotCore& core = Slots();
   if (AllFinished())
     ShowResult();
-  else if (!core.IsFinished(slot))
+  else
+    FocusAfterMark(slot);
+}
+
+void ExerciseFrame::FocusAfterMark(int slot) {
+  const SlotCore& core = Slots();
+  if (!core.IsFinished(slot))
     FocusSlot(slot);  // wrong: the learner corrects the answer in place
   else if (!Halves || !Halves->FocusOnSecondHalf(core.FinishedOnPage))
     MoveToNextOpenSlot(slot);
@@ -534,12 +458,7 @@ void ExerciseFrame::OpenNotes() {
   ChildWindow* page = FindChildWindow(QStringLiteral("HelpPage%1").arg(kind));
   if (!page) return;
   page->HandExercise(&Loaded());
-  PrepareNotes(kind, page);
   page->Open();
-}
-
-void ExerciseFrame::PrepareNotes(int helpKind, ChildWindow* page) {
-  if (helpKind == 1) page->setProperty("ShowThirdColumn", ShowsThirdNotesColumn());
 }
 
 void ExerciseFrame::SetMark(int slot, const QString& picture) {

@@ -17,32 +17,36 @@
 // The frame runs the marking cycle for both: a check ("OK", Enter) or a drop counts on the
 // run's slots (SlotCore), sets the mark, locks a finished slot, renames the slots for
 // listeners, rewrites the score line and then moves on; a reveal (a click on a mark, or
-// the reveal key) does the same after ShowAnswer. A run shape only says what differs: its
+// the reveal key) does the same after OnRevealed. A run shape only says what differs: its
 // slot core (given to the frame's constructor), ScoreLine() (Label5 during a run),
 // AllFinished() and ShowResult() (what finishing the last question leads to).
 //
-// The hooks an engine may override, when the frame calls them and what they do unless
-// overridden:
+// The hooks an engine may override, one name for each moment, when the frame calls them and
+// what they do unless overridden:
 //   hook             called                                  default
 //   InstructionText  at the start of every run               the exercise's instruction
 //   ShowsHelpBox     at the start of every run               true (whole text: false)
+//   OnRunStart       at the start of every run, after both   nothing
 //   ResetSlot        a slot is set up for a new question     wired boxes emptied and enabled, "OK" off
+//   OnPageShown      the page (or text) is on screen         the focus to slot 0
 //   AnswerGiven      before a check                          the answer box is not empty
 //   OnAnswerChanged  the learner edits a wired box           "OK" on while the box holds text
 //   OnEnter          Enter in a wired box                    checks when the box holds text
 //   CheckAnswer      a check: is the answer right?           false
 //   OnMarked         after a check was counted               nothing
-//   ShowAnswer       after a reveal was counted              nothing
+//   OnRevealed       after a reveal was counted              nothing
 //   LockSlot         a slot is finished (marked or revealed) answer box and "OK" disabled
-//   AfterMark        after a mark or a reveal                the result once all is finished; else
-//                                                            the same slot after a wrong try, the
-//                                                            next open one (or half-page) otherwise
+//   FocusAfterMark   after a mark or a reveal, while a       the same slot after a wrong try, the
+//                    question is still open (else the frame  next open one (or half-page) otherwise
+//                    shows the result)
 //   FocusSlot        the focus goes to a slot                its answer box, when enabled
 //   RevealKeySlot    the reveal key (F2) is pressed          the focused control's slot; on a tile, the
 //                                                            target a picked tile aims at, else the
 //                                                            first open slot
 //   SlotPrompt, SlotLabel, BoxName   naming a slot           see below
-//   OpensNotes, PrepareNotes, ShowsThirdNotesColumn          the Help link: kinds 1 and 2
+//   OpensNotes       the Help link                           kinds 1 and 2
+// The paged shape adds Order, FillSlot, ShowSlot and ArrangePage (exercise_window.h), the
+// whole-text shape SetUpQuestions (text_window.h).
 
 #include <QColor>
 #include <QFont>
@@ -118,6 +122,9 @@ class ExerciseFrame : public ChildWindow {
   bool CountMark(int slot, bool right);   // counts and shows a check only; false on a finished slot
   void RevealAnswer(int slot);            // a click on the slot's mark, or the reveal key
   void MoveToNextOpenSlot(int slot);
+  // After a counted mark or reveal: the result once every question is finished, else the
+  // focus where FocusAfterMark puts it. Engines never repeat the result branch.
+  void AfterMark(int slot);
   void WriteScoreLine();  // Label5 from ScoreLine()
   void FinishExercise();  // stores the score when someone is logged in, closes
   void OpenNotes();
@@ -224,13 +231,13 @@ class ExerciseFrame : public ChildWindow {
   virtual void OnEnter(int slot, QLineEdit* box);  // the Enter key is swallowed
   virtual bool CheckAnswer(int /*slot*/) { return false; }
   virtual void OnMarked(int /*slot*/, bool /*right*/) {}
-  virtual void ShowAnswer(int /*slot*/) {}
+  virtual void OnRevealed(int /*slot*/) {}
   virtual void LockSlot(int slot);
-  virtual void AfterMark(int slot);
+  virtual void FocusAfterMark(int slot);
   virtual void FocusSlot(int slot);
   virtual bool OpensNotes(int helpKind) const { return helpKind == 1 || helpKind == 2; }
-  virtual void PrepareNotes(int helpKind, ChildWindow* page);
-  virtual bool ShowsThirdNotesColumn() const { return false; }
+  virtual void OnRunStart() {}
+  virtual void OnPageShown() { FocusSlot(0); }
 
  private:
   // Every check, drop and reveal ends here: the slots renamed, the score line rewritten and

@@ -5,6 +5,7 @@
 
 #include "exercises/framework/exercise_controls_widget.h"
 #include "ui/house_style.h"
+#include "ui/look_widget.h"
 #include "ui/twips.h"
 
 using namespace ExerciseUi;

@@ -82,13 +82,14 @@ void TextExerciseWindow::StartText() {
   Lines = ReadingLines(Exercise());
   for (QFrame* strip : QuestionBox)
     if (strip) strip->hide();  // no glimpse of the last text's questions
-  StartTextExtras();
+  OnRunStart();
   EnableTimerStartOnTime();
   StartPageFill();
 }
 
-QRect TextExerciseWindow::BelowOf(const QWidget* panel) const {
-  const int top = panel->geometry().bottom() + 1;
+QRect TextExerciseWindow::SetUpArea() const {
+  if (!textPanel_) return QRect();
+  const int top = textPanel_->geometry().bottom() + 1;
   return QRect(0, top, Background->width(), Background->height() - top);
 }
 
@@ -105,7 +106,7 @@ void TextExerciseWindow::SetUpText() {
   ShowPage();
   PlaceMarksInTabOrder();
   SetReady(true);
-  AfterSetUp();
+  OnPageShown();
 }
 
 void TextExerciseWindow::ShowResult() {

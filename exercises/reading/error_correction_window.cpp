@@ -1,4 +1,4 @@
-// Exercise24: a text line by line in boxes; each line is corrected (or left as it is) and
+// ErrorCorrectionWindow: a text line by line in boxes; each line is corrected (or left as it is) and
 // checked with its own "OK". Lines are shown in file order; an empty line is left out and
 // not counted, so such a text can still be finished.
 #include <QFrame>
@@ -17,9 +17,9 @@ constexpr int kLines = 20;
 // The story box in the grey area; strips of 405 twips one under another.
 constexpr int kStoryLeft = 2160, kStoryTop = 605, kStoryWidth = 9465, kStripHeight = 405;
 
-class Exercise24 : public TextExerciseWindow {
+class ErrorCorrectionWindow : public TextExerciseWindow {
  public:
-  explicit Exercise24(QWidget* parent) : TextExerciseWindow(parent, 24, kLines) {
+  explicit ErrorCorrectionWindow(QWidget* parent) : TextExerciseWindow(parent, 24, kLines) {
     QFrame* story = Box(Background, "StoryBox", Qt::white,
                         TwipRect(kStoryLeft, kStoryTop, kStoryWidth, kLines * kStripHeight + 60));
     for (int i = 0; i < kLines; ++i) {
@@ -66,8 +66,8 @@ class Exercise24 : public TextExerciseWindow {
 
   bool CheckAnswer(int slot) override { return ErrorLineRight(Text1[slot]->text(), ItemText(slot + 1, 2)); }
 
-  void ShowAnswer(int slot) override { Text1[slot]->setText(ItemText(slot + 1, 2)); }
+  void OnRevealed(int slot) override { Text1[slot]->setText(ItemText(slot + 1, 2)); }
 };
 }  // namespace
 
-QUORVANE_REGISTER_WINDOW(Exercise24, "Exercise24");
+QUORVANE_REGISTER_WINDOW(ErrorCorrectionWindow, "Exercise24");

@@ -1,4 +1,4 @@
-// Exercise22: the open cloze text. The learner types the word of each numbered gap into its
+// OpenClozeWindow: the open cloze text. The learner types the word of each numbered gap into its
 // strip under the text; a right or revealed word is written into the gap at once.
 #include <QFrame>
 #include <QLabel>
@@ -22,12 +22,12 @@ constexpr int kStripWidth = 3795, kStripHeight = 405;
 constexpr int kColumnLeft[3] = {630, 4995, 9360};
 constexpr int kStripsPerColumn = 6;
 constexpr int kPanelLeft = 5100, kPanelTop = 6480;  // in the window
-}  // namespace
 
-class Exercise22 : public TextExerciseWindow {
+class OpenClozeWindow : public TextExerciseWindow {
  public:
-  explicit Exercise22(QWidget* parent) : TextExerciseWindow(parent, 22, kOpenClozeStrips) {
+  explicit OpenClozeWindow(QWidget* parent) : TextExerciseWindow(parent, 22, kOpenClozeStrips) {
     Text = new TextLabelPanel(Background, QRect(120, kTextTop, kTextWidth, kTextHeight), kTextInset);
+    SetTextPanel(Text);
     for (int i = 0; i < kOpenClozeStrips; ++i) {
       const int left = kColumnLeft[i / kStripsPerColumn];
       const int top = kStripsTop + kStripPitch * (i % kStripsPerColumn);
@@ -42,9 +42,8 @@ class Exercise22 : public TextExerciseWindow {
   TextLabelPanel* Text;
 
  protected:
-  void StartTextExtras() override { Text->SetText(ReadingText(Lines)); }
+  void OnRunStart() override { Text->SetText(ReadingText(Lines)); }
 
-  QRect SetUpArea() const override { return BelowOf(Text); }  // the text stands above
   int SetUpQuestions() override { return ShowQuestions(AskedCount(kOpenClozeStrips)); }
 
   void OnAnswerChanged(int slot) override {
@@ -71,7 +70,7 @@ class Exercise22 : public TextExerciseWindow {
     if (right) WriteGap(slot, Text1[slot]->text());
   }
 
-  void ShowAnswer(int slot) override {
+  void OnRevealed(int slot) override {
     settingAnswer_ = true;
     Text1[slot]->setText(Options(slot)[1]);
     settingAnswer_ = false;
@@ -88,4 +87,6 @@ class Exercise22 : public TextExerciseWindow {
   bool settingAnswer_ = false;  // the window itself writes into a box
 };
 
-QUORVANE_REGISTER_WINDOW(Exercise22, "Exercise22");
+}  // namespace
+
+QUORVANE_REGISTER_WINDOW(OpenClozeWindow, "Exercise22");

@@ -23,6 +23,7 @@ class TrueOrFalseWindow : public TextExerciseWindow {
  public:
   explicit TrueOrFalseWindow(QWidget* parent) : TextExerciseWindow(parent, 20, kStrips) {
     TextPanel = new ReadingTextPanel(Background, QRect(kLeft, 120, kStripWidth, 6135), true);
+    SetTextPanel(TextPanel);
     for (int i = 0; i < kStrips; ++i) {
       const StripPlace place{QRect(kLeft, kFirstTop + kPitch * i, kStripWidth, kStripHeight), QRect(),
                              QRect(12540, 15, 615, 375), kMarkLeft, 375};
@@ -44,9 +45,7 @@ class TrueOrFalseWindow : public TextExerciseWindow {
   std::vector<QRadioButton*> Option2;  // "False"
 
  protected:
-  void StartTextExtras() override { TextPanel->ShowText(ReadingText(Lines)); }
-
-  QRect SetUpArea() const override { return BelowOf(TextPanel); }  // the text stands above
+  void OnRunStart() override { TextPanel->ShowText(ReadingText(Lines)); }
 
   int SetUpQuestions() override {
     const int count = ShowQuestions(AskedCount(kStrips));
@@ -70,7 +69,7 @@ class TrueOrFalseWindow : public TextExerciseWindow {
   void OnMarked(int slot, bool /*right*/) override {
     if (Run.IsFinished(slot)) Select(slot, RightChoice(Flag(slot)));
   }
-  void ShowAnswer(int slot) override { Select(slot, RightChoice(Flag(slot))); }
+  void OnRevealed(int slot) override { Select(slot, RightChoice(Flag(slot))); }
   void LockSlot(int slot) override {
     TextExerciseWindow::LockSlot(slot);
     Option1[slot]->setEnabled(false);

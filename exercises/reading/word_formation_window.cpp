@@ -1,4 +1,4 @@
-// Exercise25: a text of up to fifteen lines; a line with a gap shows a box of dashes and,
+// WordFormationWindow: a text of up to fifteen lines; a line with a gap shows a box of dashes and,
 // beside the line, the word to form the answer from. A right or revealed gap closes its
 // line into plain text.
 #include <QEvent>
@@ -22,9 +22,9 @@ constexpr int kLines = 15;
 constexpr int kAreaLeft = 240, kAreaTop = 300, kAreaWidth = 13350, kPitch = 540, kStripHeight = 405;
 constexpr int kWordLeft = 10500, kWordWidth = 1500, kOkLeft = 12060, kMarkLeft = 12750;
 
-class Exercise25 : public TextExerciseWindow {
+class WordFormationWindow : public TextExerciseWindow {
  public:
-  explicit Exercise25(QWidget* parent) : TextExerciseWindow(parent, 25, kLines) {
+  explicit WordFormationWindow(QWidget* parent) : TextExerciseWindow(parent, 25, kLines) {
     QFrame* area = Box(Background, "Picture3", Qt::white,
                        TwipRect(kAreaLeft, kAreaTop, kAreaWidth, kLines * kPitch + 120));
     for (int i = 0; i < kLines; ++i) {
@@ -110,7 +110,7 @@ class Exercise25 : public TextExerciseWindow {
     if (right) closeLine(slot, accepted_);
   }
 
-  void ShowAnswer(int slot) override { closeLine(slot, ItemText(slot + 1, 2)); }
+  void OnRevealed(int slot) override { closeLine(slot, ItemText(slot + 1, 2)); }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* box = qobject_cast<QLineEdit*>(watched);
@@ -155,4 +155,4 @@ class Exercise25 : public TextExerciseWindow {
 };
 }  // namespace
 
-QUORVANE_REGISTER_WINDOW(Exercise25, "Exercise25");
+QUORVANE_REGISTER_WINDOW(WordFormationWindow, "Exercise25");

@@ -1,4 +1,4 @@
-// Exercise17: the start of one word and the end of another with a two-letter box between
+// LetterBridgeWindow: the start of one word and the end of another with a two-letter box between
 // them; the learner types the letters that end the first word and begin the second.
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +16,9 @@ constexpr int kFirstLeft = 540, kFirstWidth = 2400;
 constexpr int kBoxLeft = 3000, kBoxWidth = 480;
 constexpr int kSecondLeft = 3540, kSecondWidth = 1800;
 
-class Exercise17 : public ExerciseWindow {
+class LetterBridgeWindow : public ExerciseWindow {
  public:
-  explicit Exercise17(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(17)) {
+  explicit LetterBridgeWindow(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(17)) {
     Label2.resize(PageSize);
     Label8.resize(PageSize);
     for (int i = 0; i < PageSize; ++i) {
@@ -65,7 +65,7 @@ class Exercise17 : public ExerciseWindow {
     if (right) ShowWholeWords(slot);
   }
 
-  void ShowAnswer(int slot) override {
+  void OnRevealed(int slot) override {
     ShowWholeWords(slot);
     Text1[slot]->setText(Item(slot, 2));
   }
@@ -78,4 +78,4 @@ class Exercise17 : public ExerciseWindow {
 };
 }  // namespace
 
-QUORVANE_REGISTER_WINDOW(Exercise17, "Exercise17");
+QUORVANE_REGISTER_WINDOW(LetterBridgeWindow, "Exercise17");

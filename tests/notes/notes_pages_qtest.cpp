@@ -96,7 +96,6 @@ class NotesPagesTest : public QObject {
     LoadExercise("Irregular Past Tenses", 2, 3);
     shown_.File.Item(2, 2) = "burnt";
     auto* page = static_cast<HelpPage1Window*>(FindChildWindow("HelpPage1"));
-    page->setProperty("ShowThirdColumn", true);
     Open("HelpPage1");
     QVERIFY(Shown(Box(page, 2)));
     QCOMPARE(Box(page, 1)->width(), Px(2445));

@@ -42,9 +42,9 @@ class TextProbe : public TextExerciseWindow {
     return questions;
   }
   bool CheckAnswer(int slot) override { return Text1[slot]->text() == ItemText(slot + 1, 1); }
-  void ShowAnswer(int slot) override {
+  void OnRevealed(int slot) override {
     Text1[slot]->setText(ItemText(slot + 1, 1));
-    TextExerciseWindow::ShowAnswer(slot);
+    TextExerciseWindow::OnRevealed(slot);
   }
 };
 }  // namespace
