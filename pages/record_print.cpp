@@ -57,13 +57,6 @@ std::optional<double> PaintPages(QPainter& p, QPagedPaintDevice& device,
 }
 }  // namespace
 
-bool PaintPrintPages(QPagedPaintDevice& device, const std::vector<PrintPage>& pages) {
-  QPainter p;
-  if (!p.begin(&device)) return false;
-  if (!PaintPages(p, device, pages)) return false;
-  return p.end();
-}
-
 bool PrintWorkRecord(QPagedPaintDevice& device, const PrintInput& input) {
   QPainter p;
   if (!p.begin(&device)) return false;

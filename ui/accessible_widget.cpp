@@ -76,11 +76,6 @@ void Say(QWidget* window, const QString& text) {
   Told(notice, QAccessible::ObjectShow);
 }
 
-QWidget* SpokenNotice(const QWidget* window) {
-  return window ? window->findChild<NoticeLabel*>(QStringLiteral("SpokenNotice"), Qt::FindDirectChildrenOnly)
-                : nullptr;
-}
-
 QString WithGapsSpoken(const QString& text) {
   // "3....(....)" is gap 3 still open, "3....(went)" gap 3 filled.
   static const QRegularExpression kNumberedGap(QStringLiteral("(\\d+)\\.{2,}\\(([^)]*)\\)"));

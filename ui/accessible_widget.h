@@ -24,8 +24,6 @@ void SetLabelText(QLabel* label, const QString& text);
 // changed name or description reaches it from Qt 6.4 in a form it cannot read, and Qt 6.4
 // drops announcement events. The notice takes no room and never the focus.
 void Say(QWidget* window, const QString& text);
-// The notice under `window` (null before the first Say): its accessible name is what was said.
-QWidget* SpokenNotice(const QWidget* window);
 
 // Tests watch what a screen reader is told (without a reader, Qt tells nobody).
 using AnnouncementWatcher = std::function<void(QObject* control, QAccessible::Event event)>;
