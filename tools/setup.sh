@@ -20,6 +20,8 @@ fi
 # A compiler cache, where one is installed, makes rebuilds (and a second build folder) quick.
 if [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] && command -v ccache >/dev/null 2>&1; then
   export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+  # Units built with a precompiled header stay cacheable (it holds only outside headers).
+  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 fi
 # QUORVANE_CMAKE_ARGS: further CMake options for this build folder, e.g.
 # "-DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF"; they come last, so they win.
