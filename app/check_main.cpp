@@ -4,7 +4,7 @@
 #include <QDir>
 #include <cstdio>
 
-#include "content/course_check.h"
+#include "app/course_check.h"
 
 namespace {
 const char kUsage[] =

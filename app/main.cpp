@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   s.Catalog = ReadCatalogFile(s.NotesFolder + QStringLiteral("Exercise List.txt"));
   ReadTeacherPassword();
   RemoveStaleSaves();
-  ResetRunState();
+  ResetWorkRecord();
   Randomize();
 
   // Every window, the splash first, is built at the zoom the screen allows.

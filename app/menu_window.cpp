@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "app/screens_window.h"
+#include "app/user_commands_window.h"
 #include "content/exercise_loader.h"
 #include "content/fields.h"
 #include "content/program_state.h"
@@ -26,7 +27,6 @@
 #include "ui/zoom.h"
 #include "ui/zoom_widget.h"
 #include "users/accounts.h"
-#include "users/user_commands_window.h"
 
 namespace {
 MainMenuWindow* g_menu = nullptr;
@@ -84,6 +84,12 @@ MainMenuWindow::MainMenuWindow() {
   FillBackground(area_, Qt::white);
   area_->setMinimumSize(Px(House::kWindowWidth), Px(House::kWindowHeight));
   setCentralWidget(area_);
+  // The record may already hold this exercise's earlier points: a new one must reach it at
+  // the next store.
+  loaded_.Score.OnPoint = [] { State().Login.RecordSaved = false; };
+  // Someone who has just logged in owns no exercise yet: a later store of the one loaded
+  // before goes to slot 0, which is never shown or saved.
+  SetNewLoginHandler([this] { loaded_.Number = 0; });
 
   // Child windows are built the first time they are needed (see Child): nothing a learner
   // has not opened costs start-up time or memory.
@@ -107,6 +113,7 @@ MainMenuWindow::MainMenuWindow() {
 
 MainMenuWindow::~MainMenuWindow() {
   if (g_menu != this) return;
+  SetNewLoginHandler({});
   g_menu = nullptr;
   SetFrameServices(nullptr);
 }
@@ -291,7 +298,7 @@ void MainMenuWindow::addEntries(QMenu* menu, const MenuEntry& entry) {
 
 void MainMenuWindow::TopLevelOpened(int number) {
   ProgramState& s = State();
-  if (s.LoggedIn() && !s.Login.RecordSaved) StoreBestScore();
+  if (s.LoggedIn() && !s.Login.RecordSaved) StoreBestScore(loaded_.Number, loaded_.Score);
   if (QAction* a = Entry(QStringLiteral("MenuLevel1_%1").arg(number))) {
     s.CurrentTitle = a->text();
   }
@@ -341,7 +348,8 @@ void MainMenuWindow::OpenEssayTopics(const QString& caption) {
   } catch (const FieldError& e) {
     problem = QStringLiteral("line %1: %2").arg(e.line).arg(e.message) + Utf8Hint(bytes);
   }
-  ExerciseFile& ex = s.Exercise;
+  topics_.Title = caption;
+  ExerciseFile& ex = topics_.File;
   ex.Header.ItemCount = static_cast<int>(topics.size());
   for (int r = 1; r <= topics.size(); ++r) ex.Item(r, 1) = topics[r - 1];
   ReplaceMarkers(ex);
@@ -350,7 +358,9 @@ void MainMenuWindow::OpenEssayTopics(const QString& caption) {
     ShowMessage(QStringLiteral("The topic list \"%1\" could not be read completely:").arg(file) + kNewLine +
                 problem);
   }
-  if (!topics.isEmpty()) OpenWindow("HelpPage3");
+  if (topics.isEmpty()) return;
+  if (ChildWindow* page = Child(QStringLiteral("HelpPage3"))) page->HandExercise(&topics_);
+  OpenWindow("HelpPage3");
 }
 
 void MainMenuWindow::OpenGame(int number) {
@@ -443,7 +453,7 @@ void MainMenuWindow::changeEvent(QEvent* event) {
 
 void MainMenuWindow::closeEvent(QCloseEvent* event) {
   ProgramState& s = State();
-  if (s.LoggedIn() && !s.Login.RecordSaved) StoreBestScore();
+  if (s.LoggedIn() && !s.Login.RecordSaved) StoreBestScore(loaded_.Number, loaded_.Score);
   event->accept();
   QApplication::closeAllWindows();
   QCoreApplication::quit();
@@ -451,8 +461,8 @@ void MainMenuWindow::closeEvent(QCloseEvent* event) {
 
 // ---- the frame's services -------------------------------------------------------------
 
-void MainMenuWindow::StoreFinishedScore() {
-  StoreBestScore();
+void MainMenuWindow::StoreFinishedScore(const LoadedExercise& exercise) {
+  if (State().LoggedIn()) StoreBestScore(exercise.Number, exercise.Score);
 }
 
 // The learner's wait starts with the click (or Enter) in the menu, before the menu has
@@ -471,8 +481,8 @@ void MainMenuWindow::LoadCurrentExercise() {
   const std::int64_t askedAt =
       menuReleasedAt_ >= 0 && now - menuReleasedAt_ < 20 * kTimerNsPerMs ? menuReleasedAt_ : now;
   menuReleasedAt_ = -1;
-  ProgramState& s = State();
-  ExerciseLoad load = LoadExerciseFile(s.CurrentTitle);
+  const ProgramState& s = State();
+  ExerciseLoad load = LoadExerciseFile(s.CurrentTitle, loaded_.File);
   if (!load.exercise) {
     Beep();
     ShowMessage(load.message);
@@ -487,10 +497,12 @@ void MainMenuWindow::LoadCurrentExercise() {
                     .arg(load.exercise->Header.ExerciseType));
     return;
   }
-  CommitExerciseLoad(std::move(load));
+  CommitExerciseLoad(std::move(load), loaded_);
+  Child(window)->HandExercise(&loaded_);
   OpenWindow(window, askedAt);
 }
 
-void MainMenuWindow::LoadCurrentExerciseLater() {
+void MainMenuWindow::LoadExerciseLater(const QString& title) {
+  State().CurrentTitle = title;
   Timer2.setEnabled(true);
 }

@@ -3,6 +3,7 @@
 #include <QMap>
 
 #include "content/course_plan.h"
+#include "content/run_state.h"
 #include "ui/frame_widget.h"
 #include "ui/timer.h"
 
@@ -34,8 +35,14 @@ class MainMenuWindow : public QMainWindow, public FrameServices {
   bool IsBuilt(const QString& name) const;
   QAction* Entry(const QString& objectName) const override;
   void LoadCurrentExercise() override;
-  void LoadCurrentExerciseLater() override;
-  void StoreFinishedScore() override;
+  void LoadExerciseLater(const QString& title) override;
+  void StoreFinishedScore(const LoadedExercise& exercise) override;
+
+  // The exercise the menu loaded last, which its window runs: its score stays here after the
+  // window is closed, for the record to take when a menu is opened or the program ends.
+  LoadedExercise& Loaded() { return loaded_; }
+  // The essay-topic list chosen last, shown as notes; it leaves the loaded exercise alone.
+  const LoadedExercise& Topics() const { return topics_; }
 
   QMenu* TopMenu(int number) const;
 
@@ -78,6 +85,8 @@ class MainMenuWindow : public QMainWindow, public FrameServices {
   void followScreen(QScreen* screen);
 
   QWidget* area_;
+  LoadedExercise loaded_;
+  LoadedExercise topics_;  // an essay-topic list, shown as notes
   void keepRecent(const QString& used);
 
   QMap<QString, ChildWindow*> children_;  // the windows built so far

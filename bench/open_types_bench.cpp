@@ -69,7 +69,7 @@ void BM_FirstOpenOfType(benchmark::State& state) {
     RunTimersUntilIdle();
     QCoreApplication::processEvents();  // the page painted
     state.PauseTiming();
-    if (State().Exercise.Header.ExerciseType != type) state.SkipWithError("another type was loaded");
+    if (menu->Loaded().File.Header.ExerciseType != type) state.SkipWithError("another type was loaded");
     menu.reset();
     state.ResumeTiming();
   }
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   SetProgramFolder(QStringLiteral(QUORVANE_SOURCE_DIR "/data"));
   State().Catalog = ReadCatalogFile(State().NotesFolder + QStringLiteral("Exercise List.txt"));
-  ResetRunState();
+  ResetWorkRecord();
   UseManualTimers(true);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -16,7 +16,7 @@ namespace {
 void UseBundledCourse() {
   SetProgramFolder(QStringLiteral(QUORVANE_SOURCE_DIR "/data"));
   State().Catalog = ReadCatalogFile(State().NotesFolder + QStringLiteral("Exercise List.txt"));
-  ResetRunState();
+  ResetWorkRecord();
   UseManualTimers(true);
 }
 

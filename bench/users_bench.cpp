@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "content/program_state.h"
+#include "content/run_state.h"
 #include "ui/message.h"
 #include "users/accounts.h"
 #include "users/settings.h"
@@ -18,7 +19,7 @@ class BenchLearner {
     SetProgramFolder(dir_.path());
     QDir(dir_.path()).mkpath("Users");
     SetMessageHandler([&state](const QString& text) { state.SkipWithError(qPrintable(text)); });
-    ResetRunState();
+    ResetWorkRecord();
     if (CreateUser("Bench", "pw", "pw") != NewUserResult::Created) state.SkipWithError("no learner");
   }
 
@@ -35,12 +36,12 @@ class BenchLearner {
 void BM_SaveWithLockAndReRead(benchmark::State& state) {
   BenchLearner learner(state);
   std::int16_t score = 0;
+  RunScore run;
   for (auto _ : state) {
     ProgramState& s = State();
-    s.CurrentExerciseNumber = 1 + score % 130;
-    s.TotalScore = s.PageScore = ++score;
+    run.TotalScore = run.PageScore = ++score;
     s.Login.RecordSaved = false;
-    StoreBestScore();
+    StoreBestScore(1 + score % 130, run);
   }
 }
 BENCHMARK(BM_SaveWithLockAndReRead)->Unit(benchmark::kMicrosecond);

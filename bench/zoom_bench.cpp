@@ -18,7 +18,7 @@ namespace {
 void BM_ZoomKeyToRepaintedReadingText(benchmark::State& state) {
   SetProgramFolder(QStringLiteral(QUORVANE_SOURCE_DIR "/data"));
   State().Catalog = ReadCatalogFile(State().NotesFolder + QStringLiteral("Exercise List.txt"));
-  ResetRunState();
+  ResetWorkRecord();
   UseManualTimers(true);
   MainMenuWindow menu;
   menu.LoadMainWindow();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "content/course_titles.h"
-#include "content/exercise_layout.h"
 #include "content/fields.h"
 
 QString ExerciseBaseName(const QString& title) {

@@ -71,6 +71,15 @@ struct ExerciseLines {
   LeftOver rest;  // fields after all that the counts call for
 };
 
+// How many fields an item of `type` has under `title` (for types 18..22 a line of the text
+// has one), and how many each question after the text has; 0 for a type without them.
+int FieldsPerItem(int type, const QString& title);
+int FieldsPerQuestion(int type);
+
+// Reads the header and the fields before the items (QuestionCount and what follows it);
+// throws FieldError.
+void ReadExerciseHeader(FieldReader& in, ExerciseFile& ex, ExerciseLines& lines);
+
 // Reads an exercise file for `title` on top of `previous`: the item table and extra list
 // start empty, the other extras keep their values unless the type reads them. Nothing is
 // returned on a fault; *problem then says what and where. *lines, when given, is filled

@@ -4,9 +4,10 @@
 #include "content/program_state.h"
 #include "content/text_form.h"
 
-ExerciseLoad LoadExerciseFile(const QString& title) {
-  ProgramState& s = State();
+ExerciseLoad LoadExerciseFile(const QString& title, const ExerciseFile& base) {
+  const ProgramState& s = State();
   ExerciseLoad load;
+  load.title = title;
   load.fileName = ExerciseBaseName(title) + QStringLiteral(".txt");
   // A title without a row keeps no score: under the number loaded before, it would
   // land on another exercise's line of the work record.
@@ -18,7 +19,7 @@ ExerciseLoad LoadExerciseFile(const QString& title) {
     return load;
   }
   LoadProblem problem;
-  load.exercise = ParseExercise(bytes, title, s.Exercise, &problem);
+  load.exercise = ParseExercise(bytes, title, base, &problem);
   if (!load.exercise) {
     load.message = QStringLiteral("The exercise file \"%1\" cannot be used:").arg(load.fileName) + kNewLine +
                    QStringLiteral("line %1: %2.").arg(problem.line).arg(problem.message) + Utf8Hint(bytes);
@@ -34,9 +35,9 @@ ExerciseLoad LoadExerciseFile(const QString& title) {
   return load;
 }
 
-void CommitExerciseLoad(ExerciseLoad&& load) {
-  ProgramState& s = State();
-  s.Exercise = std::move(*load.exercise);
-  s.CurrentExerciseNumber = load.catalogNumber;
-  s.Login.RecordSaved = false;
+void CommitExerciseLoad(ExerciseLoad&& load, LoadedExercise& into) {
+  into.Title = load.title;
+  into.File = std::move(*load.exercise);
+  into.Number = load.catalogNumber;
+  State().Login.RecordSaved = false;
 }

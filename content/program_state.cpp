@@ -16,9 +16,8 @@ void SetProgramFolder(const QString& folder) {
   s.TeacherFolder.clear();
 }
 
-void ResetRunState() {
+void ResetWorkRecord() {
   ProgramState& s = State();
   s.WorkRecord.fill(-1);
-  s.CurrentExerciseNumber = 0;
   s.Login.RecordSaved = false;
 }

@@ -190,7 +190,7 @@ void HangmanWindow::selectTopicTick() {
 
 bool HangmanWindow::StartGame() {
   QString problem;
-  if (!LoadWordList(CurrentTopic, WordGame::Hangman, &problem)) {
+  if (!LoadWordList(CurrentTopic, WordGame::Hangman, &words_, &problem)) {
     // Back to ready, so that another topic or another try is one click away.
     stop();
     Beep();
@@ -206,10 +206,9 @@ bool HangmanWindow::StartGame() {
   openAllLetters();
   Background->setFocus();
 
-  const ExerciseFile& words = State().Exercise;
   Randomize();
-  const int r = RandomInt(words.Header.ItemCount) + 1;
-  Game.NewWord(words.Item(r, 1));
+  const int r = RandomInt(words_.Header.ItemCount) + 1;
+  Game.NewWord(words_.Item(r, 1));
   Label5->setText(kTitle + QStringLiteral(": ") + CurrentTopic);
   showWordLine();
   return true;

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "content/exercise_file.h"
 #include "games/game_parts_widget.h"
 #include "games/hangman.h"
 #include "ui/child_window_widget.h"
@@ -52,6 +53,7 @@ class HangmanWindow : public ChildWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  ExerciseFile words_;  // the topic's word list, read at every start
   void buildLetters();
   void buildFigure();
   void buildResultPanel();

@@ -47,8 +47,8 @@ int DistinctGridWords(const QStringList& words) {
 }
 }  // namespace
 
-bool LoadWordList(const QString& topic, WordGame game, QString* message) {
-  ProgramState& s = State();
+bool LoadWordList(const QString& topic, WordGame game, ExerciseFile* into, QString* message) {
+  const ProgramState& s = State();
   const QString file = topic + QStringLiteral(".txt");
   QByteArray bytes;
   if (!ReadFileBytes(s.WordListsFolder + file, &bytes)) {
@@ -86,7 +86,7 @@ bool LoadWordList(const QString& topic, WordGame game, QString* message) {
       return false;
     }
   }
-  ExerciseFile& ex = s.Exercise;
+  ExerciseFile& ex = *into;
   for (int r = 1; r <= kMaxItems; ++r) ex.Item(r, 1) = r <= words.size() ? words[r - 1] : QString();
   ex.Header.ItemCount = static_cast<int>(words.size());
   return true;

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "content/exercise_file.h"
+
 // The two games read their words from Word_lists/<topic>.txt.
 enum class WordGame { Hangman, WordSearch };
 
@@ -20,7 +22,7 @@ QString GridForm(const QString& entry);
 // (its word line shrinks to fit); the word search needs 2 to 20 cells to mark.
 bool UsableWord(const QString& entry, WordGame game);
 
-// Reads the topic's word list into State().Exercise (ItemTable column 1, ItemCount),
-// keeping only the entries the game can use. On a fault nothing changes, false is
-// returned and *message says what is wrong in words for the learner.
-bool LoadWordList(const QString& topic, WordGame game, QString* message);
+// Reads the topic's word list into *into (ItemTable column 1, ItemCount), keeping only the
+// entries the game can use. On a fault nothing changes, false is returned and *message says
+// what is wrong in words for the learner.
+bool LoadWordList(const QString& topic, WordGame game, ExerciseFile* into, QString* message);

@@ -313,7 +313,7 @@ void WordSearchWindow::OnTimer1() {
 bool WordSearchWindow::StartPuzzle() {
   const QString topic = Combo1->Text();
   QString problem;
-  if (!LoadWordList(topic, WordGame::WordSearch, &problem)) {
+  if (!LoadWordList(topic, WordGame::WordSearch, &words_, &problem)) {
     Beep();
     ShowMessage(problem);
     return false;
@@ -333,9 +333,8 @@ bool WordSearchWindow::StartPuzzle() {
   }
   Combo1->setEnabled(false);
 
-  const ExerciseFile& list = State().Exercise;
   QStringList entries;
-  for (int r = 1; r <= list.Header.ItemCount; ++r) entries << list.Item(r, 1);
+  for (int r = 1; r <= words_.Header.ItemCount; ++r) entries << words_.Item(r, 1);
   Randomize();
   Maker.Start(DrawPuzzleWords(entries, kPuzzleWordCount));
   TimerMakePuzzle1.setEnabled(true);
@@ -545,7 +544,12 @@ void WordSearchWindow::drawLine(QPoint from, QPoint to) {
   QPainter p(&Box->Image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(ToPixels(from), ToPixels(to));
+  const QPointF a = ToPixels(from), b = ToPixels(to);
+  // A line of no length paints nothing: a press and release at one point leaves a dot.
+  if (a == b)
+    p.drawPoint(a);
+  else
+    p.drawLine(a, b);
   p.end();
   Box->update();
 }

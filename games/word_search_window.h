@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "content/exercise_file.h"
 #include "games/game_parts_widget.h"
 #include "games/word_search.h"
 #include "ui/child_window_widget.h"
@@ -97,6 +98,7 @@ class WordSearchWindow : public ChildWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  ExerciseFile words_;  // the topic's word list, read at every start
   void placeWindow(QWidget* w, int left, int top, int width, int height);
   void buildList();
   void makeWordTick();

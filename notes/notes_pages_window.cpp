@@ -29,6 +29,12 @@ void MakeWhite(QWidget* w) {
 }
 }  // namespace
 
+const LoadedExercise& NotesPageWindow::Shown() const {
+  static const LoadedExercise kNone;
+  const LoadedExercise* handed = HandedExercise();
+  return handed ? *handed : kNone;
+}
+
 NotesPageWindow::NotesPageWindow(QWidget* parent, QSize sizeTwips, QPoint offsetTwips)
     : ChildWindow(parent), offset_(offsetTwips) {
   // A window of its own over the exercise, so that the exercise stays usable beside it.
@@ -203,15 +209,14 @@ HelpPage1Window::HelpPage1Window(QWidget* parent)
 }
 
 void HelpPage1Window::OnTimer1() {
-  const ProgramState& s = State();
-  columns_ = HelpPage1Columns(columns_, s.Exercise.Header.ExerciseType, property("ShowThirdColumn").toBool());
-  // The opener sets the property every time; a stale one must not narrow the next page.
-  setProperty("ShowThirdColumn", false);
+  const LoadedExercise& s = Shown();
+  const int type = s.File.Header.ExerciseType;
+  columns_ = HelpPage1Columns(columns_, type, HelpPage1ShowsThirdColumn(type, s.Title));
   SetBoxGeometry(0, columns_.left0, columns_.width0);
   SetBoxGeometry(1, columns_.left1, columns_.width1);
   LabelText[2]->setVisible(columns_.show2);
 
-  const NotesText text = HelpPage1Text(s.CurrentTitle, s.Exercise);
+  const NotesText text = HelpPage1Text(s.Title, s.File);
   LabelTitle->setText(text.title);
   const int height = FillBody(text);
 
@@ -243,9 +248,8 @@ HelpPage2Window::HelpPage2Window(QWidget* parent)
 }
 
 void HelpPage2Window::OnTimer1() {
-  const ProgramState& s = State();
   LabelTitle->clear();
-  const NotesFileText file = ReadNotesFile(s.NotesFolder, s.Exercise.Header.NotesFile);
+  const NotesFileText file = ReadNotesFile(State().NotesFolder, Shown().File.Header.NotesFile);
   SetBoxGeometry(0, 150, file.pastTable ? 2445 : 7035);
   LabelText[1]->setVisible(file.pastTable);
   NotesText text;
@@ -267,14 +271,14 @@ HelpPage3Window::HelpPage3Window(QWidget* parent)
 }
 
 void HelpPage3Window::OnTimer1() {
-  const ProgramState& s = State();
-  const bool phrases = IsPhraseList(s.CurrentTitle);
+  const LoadedExercise& s = Shown();
+  const bool phrases = IsPhraseList(s.Title);
   if (phrases)
     SetBoxGeometry(0, 0, 3645);
   else
     SetBoxGeometry(0, 180, 10785);
   LabelText[1]->setVisible(phrases);
-  const NotesText text = HelpPage3Text(s.CurrentTitle, s.Exercise);
+  const NotesText text = HelpPage3Text(s.Title, s.File);
   LabelTitle->setText(text.title);
   const int height = FillBody(text);
   const bool scrolls = height > kNotesViewportTwips;
@@ -283,7 +287,7 @@ void HelpPage3Window::OnTimer1() {
 }
 
 void HelpPage3Window::Closed() {
-  if (!IsPhraseList(State().CurrentTitle)) ShowHomeScreen();
+  if (!IsPhraseList(Shown().Title)) ShowHomeScreen();
 }
 
 // ---- HelpPage4 and HelpPage5: glossary with the list on top -----------------------------
@@ -297,8 +301,8 @@ GlossaryPageWindow::GlossaryPageWindow(QWidget* parent, QSize sizeTwips, QPoint 
 }
 
 void GlossaryPageWindow::OnTimer1() {
-  const ProgramState& s = State();
-  const NotesText text = GlossaryText(s.CurrentTitle, s.Exercise);
+  const LoadedExercise& s = Shown();
+  const NotesText text = GlossaryText(s.Title, s.File);
   LabelTitle->setText(text.title);
   LineBox* list = LabelText[3];
   list->setRows(text.boxes[3]);

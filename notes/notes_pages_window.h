@@ -4,6 +4,7 @@
 #include <QSize>
 #include <array>
 
+#include "content/run_state.h"
 #include "notes/notes_text.h"
 #include "ui/child_window_widget.h"
 
@@ -28,6 +29,9 @@ class NotesPageWindow : public ChildWindow {
   void Close();
 
  protected:
+  // The exercise whose notes the page shows, as its opener handed it over; an empty one when
+  // none was.
+  const LoadedExercise& Shown() const;
   NotesPageWindow(QWidget* parent, QSize sizeTwips, QPoint offsetTwips);
   LineBox* AddBox(int index, int left, int width);
   void SetBoxGeometry(int index, int left, int width);

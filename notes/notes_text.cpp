@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/course_titles.h"
 #include "content/fields.h"
 
 namespace {
@@ -223,6 +224,11 @@ QString NotesMarkers(QString field) {
 }
 
 }  // namespace
+
+bool HelpPage1ShowsThirdColumn(int exerciseType, const QString& title) {
+  return (exerciseType == 1 && title == kSimplePastIrregular) ||
+         (exerciseType == 2 && title == kIrregularPastTenses);
+}
 
 NotesColumns HelpPage1Columns(NotesColumns kept, int exerciseType, bool showThirdColumn) {
   NotesColumns c = kept;

@@ -27,6 +27,8 @@ struct NotesColumns {
   bool operator==(const NotesColumns&) const = default;
 };
 NotesColumns HelpPage1Columns(NotesColumns kept, int exerciseType, bool showThirdColumn);
+// The irregular-verb exercises show the participles in a third column.
+bool HelpPage1ShowsThirdColumn(int exerciseType, const QString& title);
 
 // Three-column word table with the title's annotations, and the ExtraList as the list box.
 NotesText HelpPage1Text(const QString& title, const ExerciseFile& ex);

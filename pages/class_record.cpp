@@ -72,17 +72,6 @@ ClassRecords ReadClassRecords(const QString& folder) {
   return out;
 }
 
-ClassAccess ClassAccessFor(const LoginState& login) {
-  if (login.UserName.isEmpty()) return ClassAccess::AskPassword;
-  return login.FileKey == QLatin1String("teacher") ? ClassAccess::Open : ClassAccess::Refused;
-}
-
-bool OpensClass(const QString& typedPassword, const LoginState& login) {
-  // An empty password (no teacher file, master switched off) opens nothing.
-  return PasswordOpens(typedPassword, login.TeacherPassword) ||
-         PasswordOpens(typedPassword, login.MasterPassword);
-}
-
 ClassTable LearnersTable(const ClassRecords& records, const ExerciseCatalog& catalog) {
   ClassTable t;
   t.headers << QStringLiteral("Learner");

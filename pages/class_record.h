@@ -8,7 +8,6 @@
 #include "pages/work_record.h"
 
 class QPagedPaintDevice;
-struct LoginState;
 
 // The teacher's view of the class: every learner's user file in the records folder, read
 // once, in two tables. A stored 0 is what an exercise opened and left keeps, so it counts
@@ -30,12 +29,6 @@ struct ClassRecords {
 
 // Reads every "*.txt" in the folder but the teacher's own; writes nothing.
 ClassRecords ReadClassRecords(const QString& folder);
-
-// Who may see the class: the teacher logged in sees it at once; nobody logged in must give
-// the teacher's (or the master) password; a learner logged in never sees it.
-enum class ClassAccess { Open, AskPassword, Refused };
-ClassAccess ClassAccessFor(const LoginState& login);
-bool OpensClass(const QString& typedPassword, const LoginState& login);
 
 // ---- tables ------------------------------------------------------------------------------
 

@@ -22,6 +22,7 @@
 
 #include "content/program_state.h"
 #include "pages/record_chart_widget.h"
+#include "pages/record_print.h"
 #include "pages/work_record.h"
 #include "ui/clock.h"
 #include "ui/frame_widget.h"
@@ -29,6 +30,7 @@
 #include "ui/look_widget.h"
 #include "ui/message.h"
 #include "ui/twips.h"
+#include "users/accounts.h"
 
 namespace {
 // Twips, inside the window.
@@ -427,8 +429,7 @@ void ClassWindow::Close() {
 }
 
 void RunClassCommand() {
-  const LoginState& login = State().Login;
-  switch (ClassAccessFor(login)) {
+  switch (ClassAccessNow()) {
     case ClassAccess::Refused:
       Beep();
       ShowMessage(QStringLiteral("Only the teacher can see the class."));
@@ -436,7 +437,7 @@ void RunClassCommand() {
     case ClassAccess::AskPassword: {
       const std::optional<QString> typed = ClassWindow::AskTeacherPassword(MainFrameWidget());
       if (!typed) return;
-      if (!OpensClass(*typed, login)) {
+      if (!OpensClass(*typed)) {
         Beep();
         ShowMessage(QStringLiteral("Incorrect password"));
         return;

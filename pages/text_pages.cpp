@@ -75,6 +75,8 @@ const std::vector<ListeningRow>& ListeningRows() {
        "have transcripts.",
        true, "learnenglishkids.britishcouncil.org"},
       {R::Heading, "BBC Learning English", {}, false, {}},
+      // The link is to the lower-intermediate course, so the note says what that course holds
+      // rather than promising animated stories the page does not have.
       {R::Entry, "Lower-intermediate A2",
        "(A course of short lessons - each with audio or video, a transcript and a quiz)", true,
        "www.bbc.co.uk/learningenglish/english/course/lower-intermediate"},

@@ -14,6 +14,7 @@
 #include "content/fields.h"
 #include "content/program_state.h"
 #include "pages/record_chart_widget.h"
+#include "pages/record_print.h"
 #include "pages/text_pages.h"
 #include "pages/work_record.h"
 #include "ui/clock.h"

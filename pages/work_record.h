@@ -8,9 +8,6 @@
 #include "content/catalog.h"
 #include "content/program_state.h"
 
-class QPagedPaintDevice;
-class QPaintDevice;
-
 using WorkRecordSlots = std::array<std::int16_t, kWorkRecordSlots>;
 
 // The eight groups of the catalogue, by number.
@@ -75,11 +72,3 @@ struct PrintInput {
   QString date;  // today in the short date form
 };
 std::vector<PrintPage> LayOutWorkRecordPrint(const PrintInput& input, const PrintMetrics& metrics);
-
-// "Verdana" 10, the printer's font.
-PrintMetrics MeasurePrintMetrics(QPaintDevice& device);
-// Paints laid-out pages, the first at the device's current page; false when the device
-// cannot be painted on (a printer that failed to start, a file that cannot be written).
-bool PaintPrintPages(QPagedPaintDevice& device, const std::vector<PrintPage>& pages);
-// Lays out and prints the record on the device (a printer or a PDF file).
-bool PrintWorkRecord(QPagedPaintDevice& device, const PrintInput& input);

@@ -24,8 +24,6 @@ void SetLabelText(QLabel* label, const QString& text);
 // changed name or description reaches it from Qt 6.4 in a form it cannot read, and Qt 6.4
 // drops announcement events. The notice takes no room and never the focus.
 void Say(QWidget* window, const QString& text);
-// The notice under `window` (null before the first Say): its accessible name is what was said.
-QWidget* SpokenNotice(const QWidget* window);
 
 // Tests watch what a screen reader is told (without a reader, Qt tells nobody).
 using AnnouncementWatcher = std::function<void(QObject* control, QAccessible::Event event)>;
@@ -42,7 +40,8 @@ QString Speakable(const QString& text);
 QString ShownText(const QWidget* area, const QWidget* gap = nullptr, const QString& skip = {});
 
 // A label of reading text. A named plain label would hide its text behind the name; this
-// one is read as a text of its own, with its accessible name saying what it is.
+// one is read as a text of its own (accessible_interfaces_widget.h), with its accessible name
+// saying what it is.
 class ReadableLabel : public QLabel {
   Q_OBJECT
  public:
@@ -52,7 +51,3 @@ class ReadableLabel : public QLabel {
 // A scroll area with the property "readsItsText" set before it is shown reads as the text
 // of its label, a plain frame as the text of its shown labels (ShownText), so that the text
 // itself is what takes the focus.
-
-// Installs the interfaces of this program's own widgets (readable text, windows named after
-// their title); every widget that needs them calls it, the first call counts.
-void UseAccessibleInterfaces();

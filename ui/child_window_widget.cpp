@@ -13,7 +13,6 @@ std::map<QString, WindowFactory>& registry() {
 }  // namespace
 
 ChildWindow::ChildWindow(QWidget* parent) : QWidget(parent) {
-  UseAccessibleInterfaces();
   connect(&Timer1, &Timer::timeout, this, [this] {
     Timer1.setEnabled(false);
     OnTimer1();

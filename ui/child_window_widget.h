@@ -12,6 +12,7 @@
 // every opening enables Timer1 just before showing, and the window's work starts from
 // that tick (OnTimer1), after it is on screen.
 class QLabel;
+struct LoadedExercise;
 
 class ChildWindow : public QWidget {
   Q_OBJECT
@@ -29,12 +30,18 @@ class ChildWindow : public QWidget {
   void SetCaptionLabel(QLabel* title, const QString& fallback = QString());
   QString Caption() const;
 
+  // The exercise the window shows, handed over by its opener before Open (an exercise
+  // window runs it, a notes page shows its notes); null until then.
+  void HandExercise(LoadedExercise* exercise) { exercise_ = exercise; }
+  LoadedExercise* HandedExercise() const { return exercise_; }
+
  protected:
   virtual void OnTimer1() {}
 
  private:
   QPointer<QLabel> captionLabel_;
   QString fallbackCaption_;
+  LoadedExercise* exercise_ = nullptr;
 };
 
 using WindowFactory = std::function<ChildWindow*(QWidget* parent)>;

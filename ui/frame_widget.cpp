@@ -48,12 +48,12 @@ void LoadExercise() {
   if (g_frame) g_frame->LoadCurrentExercise();
 }
 
-void LoadExerciseLater() {
-  if (g_frame) g_frame->LoadCurrentExerciseLater();
+void LoadExerciseLater(const QString& title) {
+  if (g_frame) g_frame->LoadExerciseLater(title);
 }
 
-void StoreFinishedScore() {
-  if (g_frame) g_frame->StoreFinishedScore();
+void StoreFinishedScore(const LoadedExercise& exercise) {
+  if (g_frame) g_frame->StoreFinishedScore(exercise);
 }
 
 void SetMenuEnabled(const QString& objectName, bool enabled) {

@@ -5,6 +5,7 @@
 class ChildWindow;
 class QAction;
 class QWidget;
+struct LoadedExercise;
 
 // The main frame's services to the windows inside it. The frame registers itself when it
 // is built; until then (and in tests without one) the calls do nothing.
@@ -16,8 +17,8 @@ class FrameServices {
   virtual ChildWindow* Child(const QString& name) = 0;  // built on first use
   virtual QAction* Entry(const QString& objectName) const = 0;
   virtual void LoadCurrentExercise() = 0;
-  virtual void LoadCurrentExerciseLater() = 0;
-  virtual void StoreFinishedScore() = 0;  // into the logged-in learner's record
+  virtual void LoadExerciseLater(const QString& title) = 0;
+  virtual void StoreFinishedScore(const LoadedExercise& exercise) = 0;  // into the logged-in learner's record
 };
 void SetFrameServices(FrameServices* frame);  // null when the frame goes
 
@@ -36,11 +37,11 @@ QWidget* MainFrameWidget();
 
 // Loads the exercise named by CurrentTitle and opens its window.
 void LoadExercise();
-// The same, 20 ms later (the main window's Timer2).
-void LoadExerciseLater();
+// Loads the exercise of `title` 20 ms later (the main window's Timer2), as if chosen in the menu.
+void LoadExerciseLater(const QString& title);
 
 // A finished exercise's score, handed to the accounts to keep the learner's best.
-void StoreFinishedScore();
+void StoreFinishedScore(const LoadedExercise& exercise);
 
 // Menu entries by object name (control + "_" + index, e.g. "MenuUser_1").
 void SetMenuEnabled(const QString& objectName, bool enabled);

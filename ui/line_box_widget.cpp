@@ -38,7 +38,6 @@ void layOut(const QString& text, const QFont& font, int width, Qt::Alignment ali
 }  // namespace
 
 LineBox::LineBox(QWidget* parent) : QWidget(parent) {
-  UseAccessibleInterfaces();  // read as text, not as a picture
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -134,9 +133,7 @@ int AlignRows(const std::vector<LineBox*>& boxes) {
   return total;
 }
 
-LineTable::LineTable(QWidget* parent) : QWidget(parent) {
-  UseAccessibleInterfaces();  // read as a table of rows
-}
+LineTable::LineTable(QWidget* parent) : QWidget(parent) {}
 
 void LineTable::addColumn(LineBox* box, const QString& heading) {
   columns_.emplace_back(box, heading);

@@ -8,6 +8,7 @@
 
 #include "content/fields.h"
 #include "content/program_state.h"
+#include "content/run_state.h"
 #include "ui/clock.h"
 #include "ui/message.h"
 #include "users/password_hash.h"
@@ -43,19 +44,36 @@ void Refuse(const QString& message) {
   ShowMessage(message);
 }
 
-// Catalogue numbers whose exercises keep the whole run's score; the others keep the last
-// page's (the reading texts, cloze texts, error-correction and word-formation texts, letters).
-// A user who has just logged in or been created owns no exercise yet. The counters still
-// hold the last exercise, done by someone else or by nobody; a later store (after a
-// password dialog, say) must put that score in slot 0, which is never shown or saved.
-void OwnNoExerciseYet() {
-  State().CurrentExerciseNumber = 0;
+// The passwords in memory, kept here rather than in LoginState, which every window reads.
+struct Passwords {
+  QString user;     // the logged-in user's, as the user file holds it
+  QString teacher;  // empty when there is no teacher file
+  QString master;   // from the settings file; empty: switched off
+  // The password as the user file held it when last read or written: a user password that
+  // differs from it is a change made here, which a save carries into the file.
+  QString onDisk;
+};
+
+Passwords& Held() {
+  static Passwords passwords;
+  return passwords;
+}
+
+std::function<void()>& NewLoginHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+
+void NewUserLoggedIn() {
+  if (NewLoginHandler()) NewLoginHandler()();
 }
 
 // What the save in progress is for. While a new user's file is written, a file that
 // appeared meanwhile is someone else's.
 SaveKind saving = SaveKind::Score;
 
+// Catalogue numbers whose exercises keep the whole run's score; the others keep the last
+// page's (the reading texts, cloze texts, error-correction and word-formation texts, letters).
 bool KeepsTotalScore(int n) {
   return (n >= 0 && n <= 64) || n == 90 || n == 91 || n == 97 || n == 98 || (n >= 102 && n <= 110) ||
          (n >= 117 && n <= 130);
@@ -93,15 +111,14 @@ QString SaveProblemMessage(const SaveResult& r, SaveKind what, const QString& na
 }
 
 void ReadTeacherPassword() {
-  LoginState& login = State().Login;
   const SettingsFile settings = ReadSettingsFile(State().ProgramFolder);
   teacherRefusal = TeacherRefusal(settings, State().TeacherFolder);
   QByteArray bytes;
   std::optional<QString> password;
   if (teacherRefusal.isEmpty() && ReadUserFileBytes(UserFilePath(kTeacherKey), &bytes).isEmpty())
     password = PasswordOfUserFile(bytes);
-  login.TeacherPassword = password.value_or(QString());
-  login.MasterPassword = MasterPasswordOf(settings);
+  Held().teacher = password.value_or(QString());
+  Held().master = MasterPasswordOf(settings);
 }
 
 int RemoveStaleSaves() {
@@ -149,16 +166,16 @@ LoginResult ReadUserFile(const QString& typedPassword) {
     Refuse(RecordProblemMessage(typedName, QStringLiteral("is damaged (%1)").arg(problem), path));
     return LoginResult::Unreadable;
   }
-  if (!PasswordOpens(typedPassword, file->Password) && !PasswordOpens(typedPassword, login.TeacherPassword) &&
-      !PasswordOpens(typedPassword, login.MasterPassword)) {
+  if (!PasswordOpens(typedPassword, file->Password) && !PasswordOpens(typedPassword, Held().teacher) &&
+      !PasswordOpens(typedPassword, Held().master)) {
     Refuse(QStringLiteral("Incorrect password"));
     return LoginResult::WrongPassword;
   }
-  login.UserPassword = file->Password;
-  login.PasswordOnDisk = file->Password;
+  Held().user = file->Password;
+  Held().onDisk = file->Password;
   login.UserName = file->Name;
   for (int n = 1; n < kWorkRecordSlots; ++n) s.WorkRecord[n] = file->Scores[n];
-  OwnNoExerciseYet();
+  NewUserLoggedIn();
   return LoginResult::LoginOk;
 }
 
@@ -169,10 +186,10 @@ void SaveUserFile() {
   RecordSave save;
   save.folder = RecordFolderOf(login.FileKey);
   save.fileKey = login.FileKey;
-  save.mine.Password = login.UserPassword;
+  save.mine.Password = Held().user;
   save.mine.Name = login.UserName;
   save.mine.Scores = s.WorkRecord;
-  save.passwordChanged = login.UserPassword != login.PasswordOnDisk;
+  save.passwordChanged = Held().user != Held().onDisk;
   save.creating = saving == SaveKind::NewUser;
   save.isTeacher = login.FileKey == kTeacherKey;
   const SaveResult result = SaveRecord(save, DrawFiller());
@@ -189,18 +206,18 @@ void SaveUserFile() {
   }
   // What other computers saved meanwhile is this learner's too.
   for (int n = 1; n < kWorkRecordSlots; ++n) s.WorkRecord[n] = result.written.Scores[n];
-  login.UserPassword = result.written.Password;
-  login.PasswordOnDisk = result.written.Password;
-  if (login.FileKey == kTeacherKey) login.TeacherPassword = login.UserPassword;
+  Held().user = result.written.Password;
+  Held().onDisk = result.written.Password;
+  if (login.FileKey == kTeacherKey) Held().teacher = Held().user;
   login.RecordSaved = true;
 }
 
-void StoreBestScore() {
+void StoreBestScore(int exerciseNumber, const RunScore& run) {
   ProgramState& s = State();
   if (!s.LoggedIn()) return;
-  const int n = s.CurrentExerciseNumber;
+  const int n = exerciseNumber;
   if (n >= 0 && n < kWorkRecordSlots) {
-    const std::int16_t score = KeepsTotalScore(n) ? s.TotalScore : s.PageScore;
+    const std::int16_t score = KeepsTotalScore(n) ? run.TotalScore : run.PageScore;
     if (s.WorkRecord[n] < score) s.WorkRecord[n] = score;
   }
   SaveUserFile();
@@ -253,12 +270,12 @@ NewUserResult CreateUser(const QString& typedName, const QString& password, cons
   }
   s.WorkRecord.fill(-1);
   login.UserName = name;
-  login.UserPassword = password;
+  Held().user = password;
   login.FileKey = FileKeyOf(name);
   // The new file is written even if something was saved since the dialog opened. The
   // save keeps the password as a hash.
   login.RecordSaved = false;
-  login.PasswordOnDisk = password;
+  Held().onDisk = password;
   saving = SaveKind::NewUser;
   SaveUserFile();
   saving = SaveKind::Score;
@@ -266,13 +283,13 @@ NewUserResult CreateUser(const QString& typedName, const QString& password, cons
     login.UserName.clear();
     return NewUserResult::NotCreated;
   }
-  OwnNoExerciseYet();
+  NewUserLoggedIn();
   return NewUserResult::Created;
 }
 
 PasswordChange ChangeUserPassword(const QString& present, const QString& password, const QString& reentered) {
   LoginState& login = State().Login;
-  if (!State().LoggedIn() || !PasswordOpens(present, login.UserPassword)) {
+  if (!State().LoggedIn() || !PasswordOpens(present, Held().user)) {
     Refuse(QStringLiteral("Present password incorrect"));
     return PasswordChange::PresentWrong;
   }
@@ -286,7 +303,7 @@ PasswordChange ChangeUserPassword(const QString& present, const QString& passwor
   }
   // Hashed by the save. The dialog is not modal: a menu opened meanwhile may have saved,
   // and the new password must still reach the file.
-  login.UserPassword = password;
+  Held().user = password;
   login.RecordSaved = false;
   saving = SaveKind::Password;
   SaveUserFile();
@@ -295,8 +312,29 @@ PasswordChange ChangeUserPassword(const QString& present, const QString& passwor
 }
 
 void LogOut() {
-  LoginState& login = State().Login;
-  login.UserName.clear();
-  login.UserPassword.clear();
-  login.PasswordOnDisk.clear();
+  State().Login.UserName.clear();
+  Held().user.clear();
+  Held().onDisk.clear();
+}
+
+void SetNewLoginHandler(std::function<void()> handler) {
+  NewLoginHandler() = std::move(handler);
+}
+
+bool PasswordIs(HeldPassword which, const QString& text) {
+  const QString& held = which == HeldPassword::User      ? Held().user
+                        : which == HeldPassword::Teacher ? Held().teacher
+                                                         : Held().master;
+  return text.isEmpty() ? held.isEmpty() : PasswordOpens(text, held);
+}
+
+ClassAccess ClassAccessNow() {
+  const LoginState& login = State().Login;
+  if (login.UserName.isEmpty()) return ClassAccess::AskPassword;
+  return login.FileKey == kTeacherKey ? ClassAccess::Open : ClassAccess::Refused;
+}
+
+bool OpensClass(const QString& typedPassword) {
+  // An empty password (no teacher file, master switched off) opens nothing.
+  return PasswordOpens(typedPassword, Held().teacher) || PasswordOpens(typedPassword, Held().master);
 }

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 
-#include "content/program_state.h"
 #include "exercises/choice/choice_exercise.h"
 #include "exercises/framework/exercise_window.h"
 #include "exercises/framework/half_pages_widget.h"
@@ -89,12 +88,15 @@ class ChoiceWindow : public ExerciseWindow {
  protected:
   bool ShowsHelpBox() const override { return Type != 13; }
 
-  void StartRunExtras() override {
+  void OnRunStart() override {
     if (Type == 8) PlaceInstructionBeforeScore(kChoiceInstructionMaxLeft, 360);
   }
 
   // Every page starts at the first choice of its first question.
-  void AfterDrawPage() override {
+  // The page's own focus step (an answer box) has nothing to act on here; but the focus
+  // must not stay on the hidden "More", or the keyboard would go nowhere: it goes to the
+  // first question's first option, selecting nothing.
+  void OnPageShown() override {
     if (QRadioButton* first = Option[0][0]; first->isEnabled()) first->setFocus();
   }
 
@@ -124,7 +126,7 @@ class ChoiceWindow : public ExerciseWindow {
   }
 
   void FillSlot(int slot, int item) override {
-    const ChoiceSlot choice = DrawChoiceSlot(Type, RunTitle(), State().Exercise.ItemTable[item]);
+    const ChoiceSlot choice = DrawChoiceSlot(Type, RunTitle(), Exercise().ItemTable[item]);
     Label2[slot]->setText(choice.question);
     RightOption[slot] = choice.rightOption;
     ClearChoice(slot);
@@ -152,17 +154,14 @@ class ChoiceWindow : public ExerciseWindow {
     if (right) Complete(slot, false);
   }
 
-  void ShowAnswer(int slot) override {
+  void OnRevealed(int slot) override {
     Option[slot][RightOption[slot] - 1]->setChecked(true);
     Complete(slot, true);
   }
 
   // A wrong try leaves the focus where it is; a finished slot may send it to the second half.
-  void AfterMark(int slot) override {
-    if (Run.PageFinished())
-      ShowResult();
-    else if (Run.IsFinished(slot))
-      Halves->FocusOnSecondHalf(Run.FinishedOnPage);
+  void FocusAfterMark(int slot) override {
+    if (Run.IsFinished(slot)) Halves->FocusOnSecondHalf(Run.FinishedOnPage);
   }
 
   bool OpensNotes(int helpKind) const override { return Type != 13 && ExerciseWindow::OpensNotes(helpKind); }
@@ -198,8 +197,7 @@ class ChoiceWindow : public ExerciseWindow {
   }
 
   void Complete(int slot, bool revealed) {
-    const auto line =
-        FinishedQuestion(Type, RunTitle(), State().Exercise.ItemTable[Run.SlotItem[slot]], revealed);
+    const auto line = FinishedQuestion(Type, RunTitle(), Exercise().ItemTable[Run.SlotItem[slot]], revealed);
     if (line) Label2[slot]->setText(*line);
   }
 

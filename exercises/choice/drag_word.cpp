@@ -1,7 +1,6 @@
 #include "exercises/choice/drag_word.h"
 
 #include "content/course_titles.h"
-#include "content/program_state.h"
 
 bool KeepsPairs(int type, const QString& title) {
   return type == 4 && (title == kUsEnglish || title == kRhymingSlang || title == kSlangExpressions);
@@ -24,7 +23,7 @@ QString JoinedQuestion(int type, const QString& title, const QString& question, 
 QString DragScoreLine(const ExerciseRun& run) {
   for (int i = 0; i < run.PageCount; ++i)
     if (run.SlotState[i] != SlotOpen) return run.ScoreLine();
-  return run.ScoreLine() + QStringLiteral("  (%1 / %2)").arg(State().TotalScore).arg(run.ItemCount);
+  return run.ScoreLine() + QStringLiteral("  (%1 / %2)").arg(run.Score().TotalScore).arg(run.ItemCount);
 }
 
 bool DragWordOpensNotes(int type, int helpKind) {

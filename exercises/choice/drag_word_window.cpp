@@ -126,7 +126,7 @@ class DragWordWindow : public ExerciseWindow {
     }
   }
 
-  void AfterDrawPage() override {
+  void OnPageShown() override {
     std::vector<TileWidget*> byHome(Run.PageCount);
     for (int k = 0; k < Run.PageCount; ++k) byHome[Board.Home(k)] = WordBox[k];
     for (int p = 1; p < Run.PageCount; ++p) setTabOrder(byHome[p - 1], byHome[p]);
@@ -139,18 +139,14 @@ class DragWordWindow : public ExerciseWindow {
     if (right) FinishLook(slot);
   }
 
-  void ShowAnswer(int slot) override {
+  void OnRevealed(int slot) override {
     const int sent = RevealOnBoard(Board, slot);
     if (sent >= 0) SendTileHome(sent);
     FinishLook(slot);
   }
 
   // No focus moves after a drop or a reveal, unless the tile that had it is used up.
-  void AfterMark(int /*slot*/) override {
-    if (Run.PageFinished()) {
-      ShowResult();
-      return;
-    }
+  void FocusAfterMark(int /*slot*/) override {
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus->isVisible() && focus->isEnabled()) return;
     for (TileWidget* tile : WordBox)

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "content/program_state.h"
 #include "exercises/choice/match_reorder.h"
 #include "exercises/framework/exercise_window.h"
 #include "exercises/framework/tile_widget.h"
@@ -28,7 +27,6 @@ Layout LayoutOf(int type) {
   if (type == 14) return {960, 8475, 9960, 3210};
   return {720, 4395, 5280, 8130};
 }
-}  // namespace
 
 class MatchReorderWindow : public ExerciseWindow {
  public:
@@ -112,7 +110,6 @@ class MatchReorderWindow : public ExerciseWindow {
     LockTiles();
     Background->setFocus();
     if (Run.PageFinished()) {
-      Command4->setEnabled(false);
       ShowResult();
     }
   }
@@ -153,22 +150,22 @@ class MatchReorderWindow : public ExerciseWindow {
     PlaceTiles();
   }
 
-  void AfterDrawPage() override {
+  void OnPageShown() override {
     OrderTiles();  // after the marks have found their places in the Tab order
     Command4->setEnabled(true);
     Background->setFocus();
   }
 
-  void ShowAnswer(int slot) override {
+  void OnRevealed(int slot) override {
     Deselect();
     RevealRow(Board, slot);
     LockTiles();
     PlaceTiles();
   }
 
-  void AfterMark(int slot) override {
-    if (Run.PageFinished()) Command4->setEnabled(false);
-    ExerciseWindow::AfterMark(slot);
+  void ShowResult() override {
+    Command4->setEnabled(false);  // a finished page has nothing left to mark
+    ExerciseWindow::ShowResult();
   }
 
   void FocusSlot(int) override { Background->setFocus(); }
@@ -224,6 +221,8 @@ class MatchReorderWindow : public ExerciseWindow {
     setTabOrder(previous, Command4);
   }
 };
+
+}  // namespace
 
 QUORVANE_REGISTER_ENGINE(MatchReorderWindow, 12);
 QUORVANE_REGISTER_ENGINE(MatchReorderWindow, 14);

@@ -38,14 +38,6 @@ bool InCapitalBlock(char16_t u) {
 }
 }  // namespace
 
-bool IsSmallLetter(QChar c) {
-  const char16_t u = c.unicode();
-  if (InSmallBlock(u)) return true;
-  for (const auto& [small, capital] : kOtherPairs)
-    if (u == small) return true;
-  return false;
-}
-
 bool IsCapitalLetter(QChar c) {
   const char16_t u = c.unicode();
   if (InCapitalBlock(u)) return true;

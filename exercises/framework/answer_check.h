@@ -23,7 +23,6 @@ QString NormaliseApostrophes(const QString& text);
 
 // Letters of the course's code page: a-z, A-Z and the accented pairs of Windows-1252.
 // The capital helpers below change letters only; digits, blanks and marks stay as typed.
-bool IsSmallLetter(QChar c);
 bool IsCapitalLetter(QChar c);
 QChar CapitalOf(QChar c);  // unchanged unless a small letter
 QChar SmallOf(QChar c);    // unchanged unless a capital letter

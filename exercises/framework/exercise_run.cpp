@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "content/program_state.h"
 #include "ui/random.h"
 
 int PageSizeOf(int exerciseType) {
@@ -45,7 +44,8 @@ QString MarkPicture(int slotState) {
   }
 }
 
-void ExerciseRun::Start(int pageSize, int itemCount) {
+void ExerciseRun::Start(int pageSize, int itemCount, RunScore* score) {
+  UseScore(score);
   PageSize = std::max(0, pageSize);
   ItemCount = std::clamp(itemCount, 0, kMaxItems);
   ItemUsed.fill(false);
@@ -53,7 +53,7 @@ void ExerciseRun::Start(int pageSize, int itemCount) {
   SlotState.assign(PageSize, SlotOpen);
   ShownCount = PageCount = ShownBeforePage = FinishedOnPage = CurrentSlot = 0;
   AnswerRight = false;
-  State().TotalScore = 0;
+  Score().TotalScore = 0;
 }
 
 int ExerciseRun::DrawPage(const SlotFill& fill, DrawOrder order) {
@@ -78,7 +78,7 @@ int ExerciseRun::DrawPage(const SlotFill& fill, DrawOrder order) {
   ShownBeforePage = static_cast<std::int16_t>(ShownBeforePage + PageCount);
   if (ShownBeforePage >= ItemCount) ShownBeforePage = 0;
   FinishedOnPage = 0;
-  State().PageScore = 0;
+  Score().PageScore = 0;
   return PageCount;
 }
 
@@ -89,19 +89,19 @@ QString ExerciseRun::Heading(const QString& prefix, const QString& title) const 
 }
 
 QString ExerciseRun::ScoreLine() const {
-  return QStringLiteral("%1 / %2").arg(State().PageScore).arg(PageCount);
+  return QStringLiteral("%1 / %2").arg(Score().PageScore).arg(PageCount);
 }
 
 PageResult ExerciseRun::Result() const {
   PageResult r;
   if (LastPage()) {
     r.final = true;
-    r.scoreLine = QStringLiteral("You scored %1 out of %2").arg(State().TotalScore).arg(ItemCount);
+    r.scoreLine = QStringLiteral("You scored %1 out of %2").arg(Score().TotalScore).arg(ItemCount);
     return r;
   }
-  r.scoreLine = QStringLiteral("You scored %1 out of %2").arg(State().PageScore).arg(PageCount);
+  r.scoreLine = QStringLiteral("You scored %1 out of %2").arg(Score().PageScore).arg(PageCount);
   if (ShownCount > PageSize)
-    r.totalLine = QStringLiteral("(Total %1 out of %2)").arg(State().TotalScore).arg(ShownCount);
+    r.totalLine = QStringLiteral("(Total %1 out of %2)").arg(Score().TotalScore).arg(ShownCount);
   return r;
 }
 

@@ -9,9 +9,9 @@
 #include "exercises/framework/slot_core.h"
 
 // The page logic every paged exercise shares, without a window: items drawn at random
-// without repeats onto pages of slots, the state of each slot, the two score counters
-// (PageScore and TotalScore live in State(), where StoreBestScore reads them) and the
-// heading, score and result texts. The slots themselves (states, marking, reveals, the
+// without repeats onto pages of slots, the state of each slot, the run's score (PageScore
+// and TotalScore, in the RunScore the run is handed, where the learner's record reads them)
+// and the heading, score and result texts. The slots themselves (states, marking, reveals, the
 // next open slot) are the SlotCore every run shape shares.
 
 // Slots per page of an engine type; 0 for the types that set up their questions otherwise.
@@ -40,8 +40,9 @@ struct ExerciseRun : SlotCore {
   std::int16_t ShownCount = 0;
   std::int16_t ShownBeforePage = 0;
 
-  // A fresh run: nothing drawn, TotalScore 0. itemCount is clamped to 0..160.
-  void Start(int pageSize, int itemCount);
+  // A fresh run counting into `score` (null: a score of the run's own): nothing drawn,
+  // TotalScore 0. itemCount is clamped to 0..160.
+  void Start(int pageSize, int itemCount, RunScore* score = nullptr);
 
   // Draws the next page: for each slot in turn the generator is reseeded (Randomize) and
   // an unused item drawn (or the next in file order), then fill(slot, item) runs. Stops

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "content/program_state.h"
 #include "exercises/framework/half_pages_widget.h"
 #include "ui/look_widget.h"
 #include "ui/twips.h"
@@ -100,9 +99,9 @@ void ExerciseWindow::SetItem(int slot, int column, const QString& text) {
 
 void ExerciseWindow::StartRun() {
   BeginRun();
-  Run.Start(PageSize, State().Exercise.Header.ItemCount);
+  Run.Start(PageSize, Exercise().Header.ItemCount, &Loaded().Score);
   for (int i = 0; i < PageSize; ++i) ShowSlot(i, false);  // no glimpse of the last run's page
-  StartRunExtras();
+  OnRunStart();
   EnableTimerStartOnTime();
   StartPageFill();
 }
@@ -120,7 +119,7 @@ void ExerciseWindow::SetUpPage() {
   for (int i = 0; i < PageSize; ++i) ShowSlot(i, i < Run.PageCount);
   if (Halves && Run.PageCount > 0) Halves->Reset(Run.PageCount);
   if (Run.PageCount > 0) ArrangePage();
-  heading_ = Run.Heading(State().Exercise.Header.TitlePrefix, RunTitle());
+  heading_ = Run.Heading(Exercise().Header.TitlePrefix, RunTitle());
   if (HeldUnseen(Background)) {  // in the wait: the bands' new lines are drawn ahead too
     Label3->DrawAhead(heading_);
     Label5->DrawAhead(ScoreLine());
@@ -139,7 +138,7 @@ void ExerciseWindow::DrawPage() {
     return;
   }
   PlaceMarksInTabOrder();
-  AfterDrawPage();
+  OnPageShown();
 }
 
 void ExerciseWindow::ShowSlot(int slot, bool shown) {

@@ -18,12 +18,12 @@
 //  - It overrides FillSlot (show an item; the frame has reset the slot with ResetSlot
 //    just before; a run's first page is filled out of sight, in the wait before
 //    TimerStart's tick, so FillSlot sets what is shown and leaves the focus to
-//    AfterDrawPage and the showing to ShowSlot) and, for its way of answering,
+//    OnPageShown and the showing to ShowSlot) and, for its way of answering,
 //    CheckAnswer (with "OK"), or calls MarkAnswer(slot, right) itself (a dropped tile), or CountMark for each
-//    slot and then ShowResult when Run.PageFinished() (a whole page marked at once). ShowAnswer says what a
+//    slot and then ShowResult when Run.PageFinished() (a whole page marked at once). OnRevealed says what a
 //    reveal shows; the frame locks the slot after it. The frame's hooks (frame_window.h) say when each is
-//    called and what it does by default. Paged hooks besides: StartRunExtras, Order (file order), ArrangePage
-//    (the rest of the page, set up out of sight with the slots), AfterDrawPage (at the tick: page set-up,
+//    called and what it does by default. Paged hooks besides: OnRunStart, Order (file order), ArrangePage
+//    (the rest of the page, set up out of sight with the slots), OnPageShown (at the tick: page set-up,
 //    first focus), ShowSlot (a slot that is more than its strip) and ScoreLine (Label5, for a type that
 //    writes its own). A panel of the engine's own made after the frame lies over the result panels until
 //    ShowResult raises them.
@@ -88,7 +88,6 @@ class ExerciseWindow : public ExerciseFrame {
   // Page1, and a finished slot may send the focus on to ComRight (see HalfPages).
   HalfPages* AddHalfPages(int perHalf);
 
-  virtual void StartRunExtras() {}
   virtual DrawOrder Order() const { return DrawOrder::Random; }
   virtual void FillSlot(int slot, int item) = 0;
   // Shows or hides everything of a slot: its strip, or the engine's frame around it.
@@ -96,7 +95,6 @@ class ExerciseWindow : public ExerciseFrame {
   // Sets up what the page has besides its slots (tiles dealt and shown), with the page out
   // of sight; it runs in the wait before the tick as the slots' filling does.
   virtual void ArrangePage() {}
-  virtual void AfterDrawPage() { FocusSlot(0); }
   QString ScoreLine() const override { return Run.ScoreLine(); }  // Label5 during a page
   bool AllFinished() const override { return Run.PageFinished(); }
 

@@ -30,157 +30,16 @@
 #include "ui/window_bands_widget.h"
 #include "ui/zoom_widget.h"
 
-namespace ExerciseUi {
-QFrame* Box(QWidget* parent, const QString& name, const QColor& colour, QRect geometry) {
-  auto* box = new QFrame(parent);
-  box->setObjectName(name);
-  box->setGeometry(geometry);
-  FillBackground(box, colour);
-  return box;
-}
-
-PlainLabel* Line(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,
-                 const QColor& colour) {
-  auto* label = new PlainLabel(parent);
-  label->setObjectName(name);
-  label->setGeometry(geometry);
-  label->setFont(Verdana(points));
-  label->setAlignment(align);
-  label->setTextFormat(Qt::PlainText);  // course text is shown as written, never as markup
-  QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, colour);
-  label->setPalette(pal);
-  return label;
-}
+using namespace ExerciseUi;
 
 namespace {
 // How long before the page's tick drawing ahead stops: a band takes up to a millisecond.
 constexpr int kFillMarginMs = 3;
-
-// A plain flat button that paints itself: a page holds up to twenty "OK" buttons, and the
-// style's shaded bevel made them the dearest part of drawing a page.
-class PlainButton : public QPushButton {
- public:
-  PlainButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
-
- protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    static const QColor kFace{0xE1, 0xE1, 0xE1}, kFaceHover{0xE5, 0xF1, 0xFB}, kFaceDown{0xCC, 0xE4, 0xF7},
-        kFaceOff{0xEE, 0xEE, 0xEE}, kEdge{0xAD, 0xAD, 0xAD}, kEdgeLit{0x00, 0x78, 0xD7},
-        kEdgeOff{0xC8, 0xC8, 0xC8}, kTextOff{0x83, 0x83, 0x83};
-    const bool on = isEnabled();
-    const bool down = on && isDown();
-    const bool hover = on && underMouse();
-    QPainter p(this);
-    p.fillRect(rect(), !on ? kFaceOff : down ? kFaceDown : hover ? kFaceHover : kFace);
-    p.setPen(!on ? kEdgeOff : hover || hasFocus() || down ? kEdgeLit : kEdge);
-    const QRect edge = rect().adjusted(0, 0, -1, -1);
-    p.drawRect(edge);
-    if (hasFocus()) p.drawRect(edge.adjusted(1, 1, -1, -1));  // the keyboard is here
-    p.setPen(on ? palette().color(QPalette::ButtonText) : kTextOff);
-    const QString caption = text();
-    if (caption.contains(QLatin1Char('&')) || !caption_.Draw(p, rect(), Qt::AlignCenter, caption, *this)) {
-      const bool underline = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this);
-      p.drawText(rect(), Qt::AlignCenter | (underline ? Qt::TextShowMnemonic : Qt::TextHideMnemonic),
-                 caption);
-    }
-  }
-
- private:
-  KeptLine caption_;
-};
-}  // namespace
-
-QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, QRect geometry) {
-  auto* b = new PlainButton(caption, parent);
-  b->setObjectName(name);
-  b->setGeometry(geometry);
-  b->setFont(Verdana(9.75));
-  b->setAutoDefault(true);  // Enter on a focused button presses it, as learners expect
-  return b;
-}
-
-namespace {
-const QColor kHairline{0x8C, 0x98, 0xBC}, kHairlineOff{0xD0, 0xD0, 0xD0};
-
-// Draws its own hairline: a style sheet on each of up to forty boxes a page would be
-// parsed for every box and slow down every paint.
-class UnderlinedLineEdit : public QLineEdit {
- public:
-  explicit UnderlinedLineEdit(QWidget* parent) : QLineEdit(parent) {
-    setFrame(false);
-    setTextMargins(0, 0, 0, 1);  // the text stands clear of the hairline
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, Qt::white);
-    pal.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
-    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
-    setPalette(pal);
-  }
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QLineEdit::paintEvent(event);
-    QPainter p(this);
-    p.setPen(isEnabled() ? kHairline : kHairlineOff);
-    p.drawLine(0, height() - 1, width() - 1, height() - 1);
-  }
-};
-}  // namespace
-
-QLineEdit* AnswerLine(QWidget* parent, const QString& name, QRect geometry) {
-  auto* box = new UnderlinedLineEdit(parent);
-  box->setObjectName(name);
-  box->setGeometry(geometry);
-  box->setFont(Verdana(9.75));
-  return box;
-}
-
-QFrame* Rule(QWidget* parent, const QString& name, QRect geometry) {
-  auto* rule = new QFrame(parent);
-  rule->setObjectName(name);
-  rule->setFrameShape(QFrame::VLine);
-  rule->setGeometry(geometry);
-  QPalette pal = rule->palette();
-  pal.setColor(QPalette::WindowText, QColor(0xA0, 0xA0, 0xA0));
-  rule->setPalette(pal);
-  return rule;
-}
-
-QString Numbered(const char* control, int i) {
-  return QStringLiteral("%1_%2").arg(QLatin1String(control)).arg(i);
-}
-
-QRadioButton* StepOption(const std::vector<QRadioButton*>& options, QRadioButton* from, int step) {
-  std::vector<QRadioButton*> shown;
-  for (QRadioButton* option : options)
-    if (option && option->isVisible() && option->isEnabled()) shown.push_back(option);
-  const auto at = std::find(shown.begin(), shown.end(), from);
-  if (at == shown.end()) return nullptr;
-  const int n = static_cast<int>(shown.size());
-  QRadioButton* next = shown[(static_cast<int>(at - shown.begin()) + step + n) % n];
-  next->setChecked(true);
-  next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-  return next;
-}
-}  // namespace ExerciseUi
-
-using namespace ExerciseUi;
-
-namespace {
-// Marks are small and few; each file is read once per folder.
-QPixmap MarkPixmap(const QString& picture) {
-  static QHash<QString, QPixmap> cache;
-  const QString path = State().GraphicsFolder + picture;
-  auto it = cache.find(path);
-  if (it != cache.end()) return *it;
-  QPixmap pixmap(path);
-  if (!pixmap.isNull()) cache.insert(path, pixmap);
-  return pixmap;  // a missing picture leaves the mark empty
-}
-
 constexpr int kPanelButtonWidth = 1215, kPanelButtonHeight = 495;
 
+}  // namespace
+
+namespace {
 // What a screen reader says for a mark, by its picture.
 QString MarkName(const QString& picture) {
   if (picture == MarkPicture(SlotRight)) return QStringLiteral("right first time");
@@ -212,61 +71,6 @@ void DescribeMark(QLabel* mark, int slot, const QString& picture) {
            : QString());
 }
 }  // namespace
-
-std::vector<std::function<void()>> ExerciseUi::WarmUpSteps() {
-  std::vector<std::function<void()>> steps;
-  // The sizes the frame and the engines write in, plain and bold: one font a step.
-  for (const double points : {9.75, 11.25, 12.0, 9.0, 8.25})
-    for (const bool bold : {false, true})
-      steps.push_back([points, bold] { WarmFont(Verdana(points, bold)); });
-  steps.push_back([] {
-    for (const QString& picture :
-         {kNewMark, MarkPicture(SlotRight), MarkPicture(SlotWrong), MarkPicture(SlotDone)})
-      MarkPixmap(picture);
-  });
-  return steps;
-}
-
-namespace {
-// A label reads as "label" while it shows text and as "image" once it shows a picture; a
-// mark, whether its picture has loaded or not, is always the picture of a result.
-QAccessibleInterface* MarkInterface(const QString& className, QObject* object) {
-  if (className != QLatin1String("ClickLabel") || !object->property("mark").toBool()) return nullptr;
-  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-}
-}  // namespace
-
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
-  static const bool kInstalled = [] {
-    QAccessible::installFactory(&MarkInterface);
-    return true;
-  }();
-  Q_UNUSED(kInstalled);
-  setCursor(Qt::PointingHandCursor);
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-  QLabel::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
-}
-
-void ClickLabel::keyPressEvent(QKeyEvent* event) {
-  const int key = event->key();
-  if (event->modifiers() == Qt::NoModifier &&
-      (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
-    emit clicked();
-    return;
-  }
-  QLabel::keyPressEvent(event);
-}
-
-void ClickLabel::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
-  if (!hasFocus()) return;
-  QPainter p(this);
-  p.setPen(QPen(QColor(0x1E, 0x64, 0xC8), 2));
-  p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-}
 
 ExerciseFrame::ExerciseFrame(QWidget* parent, int slotCount, SlotCore* core)
     : ChildWindow(parent), core_(core) {
@@ -326,12 +130,12 @@ void ExerciseFrame::BeginRun() {
   Timer1.setEnabled(false);
   TimerFill.setEnabled(false);
   ReleaseUnseen(Background);
-  runTitle_ = State().CurrentTitle;
+  runTitle_ = Loaded().Title;
   ready_ = false;
   for (QFrame* panel : panels_) panel->hide();
   Label4->setText(InstructionText());
   Picture1->setVisible(ShowsHelpBox());
-  const bool helps = OpensNotes(State().Exercise.Header.HelpKind);
+  const bool helps = OpensNotes(Exercise().Header.HelpKind);
   HelpLabel->setEnabled(helps);
   HelpLabel->setCursor(helps ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
@@ -361,19 +165,29 @@ void ExerciseFrame::EnableTimerStartOnTime() {
   TimerStart.EnableFrom(Timer1.DueAt());
 }
 
-QString ExerciseFrame::InstructionText() const {
-  return State().Exercise.Header.Instruction;
+LoadedExercise& ExerciseFrame::Loaded() {
+  LoadedExercise* handed = HandedExercise();
+  return handed ? *handed : unhanded_;
 }
 
-const QString& ExerciseFrame::ItemText(int item, int column) {
+const LoadedExercise& ExerciseFrame::Loaded() const {
+  const LoadedExercise* handed = HandedExercise();
+  return handed ? *handed : unhanded_;
+}
+
+QString ExerciseFrame::InstructionText() const {
+  return Exercise().Header.Instruction;
+}
+
+const QString& ExerciseFrame::ItemText(int item, int column) const {
   static const QString kEmpty;
   if (item < 1 || item > kMaxItems || column < 1 || column > 5) return kEmpty;
-  return State().Exercise.Item(item, column);
+  return Exercise().Item(item, column);
 }
 
 void ExerciseFrame::SetItemText(int item, int column, const QString& text) {
   if (item < 1 || item > kMaxItems || column < 1 || column > 5) return;
-  State().Exercise.Item(item, column) = text;
+  Loaded().File.Item(item, column) = text;
 }
 
 ClickLabel* ExerciseFrame::AddMark(int slot, QWidget* parent, QRect twips) {
@@ -455,61 +269,6 @@ void ExerciseFrame::PlaceInstructionBeforeScore(int maxLeft, int minLeft) {
   const int width =
       std::min(Label4->fontMetrics().horizontalAdvance(Label4->text()) + 4, right - Px(minLeft));
   Label4->setGeometry(std::min(right - width, Px(maxLeft)), Label4->y(), width, Label4->height());
-}
-
-QWidget* ExerciseFrame::SlotArea(int slot) const {
-  std::vector<QWidget*> controls;
-  for (const auto& [boxSlot, box] : wired_)
-    if (boxSlot == slot) controls.push_back(box);
-  if (slot >= 0 && slot < static_cast<int>(ComOK.size()) && ComOK[slot]) controls.push_back(ComOK[slot]);
-  if (slot >= 0 && slot < static_cast<int>(IconBox.size()) && IconBox[slot])
-    controls.push_back(IconBox[slot]);
-  if (controls.empty()) return nullptr;
-  QWidget* area = controls.front()->parentWidget();
-  for (QWidget* c : controls)
-    while (area && area != this && !area->isAncestorOf(c)) area = area->parentWidget();
-  return area;
-}
-
-QString ExerciseFrame::SlotPrompt(int slot) const {
-  const QWidget* area = SlotArea(slot);
-  if (!area || area == this) return QString();
-  const QWidget* box = slot < static_cast<int>(Text1.size()) ? Text1[slot] : nullptr;
-  return ShownText(area, box, QString::number(slot + 1));
-}
-
-QString ExerciseFrame::SlotLabel(int slot) const {
-  return QStringLiteral("question %1").arg(slot + 1);
-}
-
-QString ExerciseFrame::WithPrompt(const QString& head, const QString& prompt) {
-  return prompt.isEmpty() ? head : head + QStringLiteral(": ") + prompt;
-}
-
-QString ExerciseFrame::BoxName(int slot, const QLineEdit* /*box*/, const QString& prompt) const {
-  return WithPrompt(QStringLiteral("Answer %1").arg(slot + 1), prompt);
-}
-
-void ExerciseFrame::NameSlot(int slot) {
-  if (slot < 0 || slot >= static_cast<int>(IconBox.size())) return;
-  const QString prompt = SlotPrompt(slot);
-  for (const auto& [boxSlot, box] : wired_)
-    if (boxSlot == slot) Rename(box, BoxName(slot, box, prompt));
-  if (ComOK[slot]) Rename(ComOK[slot], QStringLiteral("OK, ") + SlotLabel(slot));
-  const QString question = WithPrompt(SlotLabel(slot), prompt);
-  if (QWidget* area = SlotArea(slot); area && area != this)
-    for (QRadioButton* option : area->findChildren<QRadioButton*>())
-      Rename(option, QString(option->text()).replace(QStringLiteral("&&"), QStringLiteral("&")) +
-                         QStringLiteral(", ") + question);
-}
-
-void ExerciseFrame::NameSlots() {
-  for (int i = 0; i < static_cast<int>(IconBox.size()); ++i) NameSlot(i);
-}
-
-// A finished slot may change what stands around the others (a gap written into the text).
-void ExerciseFrame::NameSlotsInPlay() {
-  for (int i = 0; i < Slots().PageCount; ++i) NameSlot(i);
 }
 
 bool ExerciseFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -639,7 +398,7 @@ void ExerciseFrame::MarkAnswer(int slot, bool right) {
 void ExerciseFrame::RevealAnswer(int slot) {
   if (!ready_ || !Slots().Reveal(slot)) return;
   SetMark(slot, MarkPicture(SlotDone));
-  ShowAnswer(slot);
+  OnRevealed(slot);
   LockSlot(slot);
   QStringList shown;
   for (const auto& [boxSlot, box] : wired_)
@@ -652,46 +411,20 @@ void ExerciseFrame::RevealAnswer(int slot) {
   AfterMark(slot);
 }
 
-void ExerciseFrame::Counted(int slot, const QString& verdict) {
-  NameSlotsInPlay();
-  const QString score = Label5->text();
-  WriteScoreLine();
-  if (news_.empty()) focusBeforeNews_ = QApplication::focusWidget();
-  news_.push_back(SlotLabel(slot) + QStringLiteral(", ") + verdict);
-  if (Label5->text() != score && !Label5->text().isEmpty())
-    scoreNews_ = QStringLiteral("Score ") + Label5->text();
-  // Told once the marking cycle is over: a page marked at once is heard as one message,
-  // and it comes after the focus has moved on, which would otherwise cut it short.
-  TimerNews.setEnabled(true);
-}
-
-void ExerciseFrame::TellNews() {
-  QStringList parts = news_;
-  if (!scoreNews_.isEmpty()) parts << scoreNews_;
-  // Where the focus went, as the listener would have heard it had the news not followed.
-  QWidget* focus = QApplication::focusWidget();
-  if (focus && focus != focusBeforeNews_ && isAncestorOf(focus)) {
-    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(focus)) {
-      const QString name = iface->text(QAccessible::Name), about = iface->text(QAccessible::Description);
-      if (!name.isEmpty()) parts << QStringLiteral("Now at ") + name;
-      if (!about.isEmpty()) parts << about;
-    }
-  }
-  news_.clear();
-  scoreNews_.clear();
-  focusBeforeNews_ = nullptr;
-  if (isVisible()) Say(this, parts.join(QStringLiteral(". ")));
-}
-
 void ExerciseFrame::WriteScoreLine() {
   SetScoreLine(ScoreLine());
 }
 
 void ExerciseFrame::AfterMark(int slot) {
-  const SlotCore& core = Slots();
   if (AllFinished())
     ShowResult();
-  else if (!core.IsFinished(slot))
+  else
+    FocusAfterMark(slot);
+}
+
+void ExerciseFrame::FocusAfterMark(int slot) {
+  const SlotCore& core = Slots();
+  if (!core.IsFinished(slot))
     FocusSlot(slot);  // wrong: the learner corrects the answer in place
   else if (!Halves || !Halves->FocusOnSecondHalf(core.FinishedOnPage))
     MoveToNextOpenSlot(slot);
@@ -713,23 +446,19 @@ void ExerciseFrame::MoveToNextOpenSlot(int slot) {
 }
 
 void ExerciseFrame::FinishExercise() {
-  if (State().LoggedIn()) StoreFinishedScore();
+  StoreFinishedScore(Loaded());
   hide();
   for (QFrame* panel : panels_) panel->hide();
   ShowHomeScreen();
 }
 
 void ExerciseFrame::OpenNotes() {
-  const int kind = State().Exercise.Header.HelpKind;
+  const int kind = Exercise().Header.HelpKind;
   if (!OpensNotes(kind)) return;
   ChildWindow* page = FindChildWindow(QStringLiteral("HelpPage%1").arg(kind));
   if (!page) return;
-  PrepareNotes(kind, page);
+  page->HandExercise(&Loaded());
   page->Open();
-}
-
-void ExerciseFrame::PrepareNotes(int helpKind, ChildWindow* page) {
-  if (helpKind == 1) page->setProperty("ShowThirdColumn", ShowsThirdNotesColumn());
 }
 
 void ExerciseFrame::SetMark(int slot, const QString& picture) {

@@ -17,32 +17,36 @@
 // The frame runs the marking cycle for both: a check ("OK", Enter) or a drop counts on the
 // run's slots (SlotCore), sets the mark, locks a finished slot, renames the slots for
 // listeners, rewrites the score line and then moves on; a reveal (a click on a mark, or
-// the reveal key) does the same after ShowAnswer. A run shape only says what differs: its
+// the reveal key) does the same after OnRevealed. A run shape only says what differs: its
 // slot core (given to the frame's constructor), ScoreLine() (Label5 during a run),
 // AllFinished() and ShowResult() (what finishing the last question leads to).
 //
-// The hooks an engine may override, when the frame calls them and what they do unless
-// overridden:
+// The hooks an engine may override, one name for each moment, when the frame calls them and
+// what they do unless overridden:
 //   hook             called                                  default
 //   InstructionText  at the start of every run               the exercise's instruction
 //   ShowsHelpBox     at the start of every run               true (whole text: false)
+//   OnRunStart       at the start of every run, after both   nothing
 //   ResetSlot        a slot is set up for a new question     wired boxes emptied and enabled, "OK" off
+//   OnPageShown      the page (or text) is on screen         the focus to slot 0
 //   AnswerGiven      before a check                          the answer box is not empty
 //   OnAnswerChanged  the learner edits a wired box           "OK" on while the box holds text
 //   OnEnter          Enter in a wired box                    checks when the box holds text
 //   CheckAnswer      a check: is the answer right?           false
 //   OnMarked         after a check was counted               nothing
-//   ShowAnswer       after a reveal was counted              nothing
+//   OnRevealed       after a reveal was counted              nothing
 //   LockSlot         a slot is finished (marked or revealed) answer box and "OK" disabled
-//   AfterMark        after a mark or a reveal                the result once all is finished; else
-//                                                            the same slot after a wrong try, the
-//                                                            next open one (or half-page) otherwise
+//   FocusAfterMark   after a mark or a reveal, while a       the same slot after a wrong try, the
+//                    question is still open (else the frame  next open one (or half-page) otherwise
+//                    shows the result)
 //   FocusSlot        the focus goes to a slot                its answer box, when enabled
 //   RevealKeySlot    the reveal key (F2) is pressed          the focused control's slot; on a tile, the
 //                                                            target a picked tile aims at, else the
 //                                                            first open slot
 //   SlotPrompt, SlotLabel, BoxName   naming a slot           see below
-//   OpensNotes, PrepareNotes, ShowsThirdNotesColumn          the Help link: kinds 1 and 2
+//   OpensNotes       the Help link                           kinds 1 and 2
+// The paged shape adds Order, FillSlot, ShowSlot and ArrangePage (exercise_window.h), the
+// whole-text shape SetUpQuestions (text_window.h).
 
 #include <QColor>
 #include <QFont>
@@ -55,6 +59,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/run_state.h"
+#include "exercises/framework/exercise_controls_widget.h"
 #include "ui/child_window_widget.h"
 #include "ui/house_style.h"
 #include "ui/look_widget.h"
@@ -74,54 +80,6 @@ struct SlotCore;
 #define QUORVANE_REGISTER_ENGINE(Class, Type)              \
   static const WindowRegistrar registrar_##Class##_##Type( \
       QStringLiteral("Exercise" #Type), [](QWidget* p) -> ChildWindow* { return new Class(p, Type); })
-
-// Building blocks the engines' windows share with the frame; places in pixels (TwipRect).
-namespace ExerciseUi {
-inline const QColor& kNavy = House::kNavy;  // title band, Help box
-inline const QColor& kGrey = House::kGrey;  // Background
-inline const QColor& kCyan = House::kCyan;  // result panels
-QFrame* Box(QWidget* parent, const QString& name, const QColor& colour, QRect geometry);
-PlainLabel* Line(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,
-                 const QColor& colour = Qt::black);
-QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, QRect geometry);
-// A borderless answer box with a hairline underneath (greyed while disabled).
-QLineEdit* AnswerLine(QWidget* parent, const QString& name, QRect geometry);
-// The thin grey upright rule after a slot's number.
-QFrame* Rule(QWidget* parent, const QString& name, QRect geometry);
-QString Numbered(const char* control, int i);  // "QuestionBox_3": control arrays by index
-// What a first exercise window would otherwise wait for, as steps to run while the program
-// is idle: the frame's fonts with their glyphs, and the marks' pictures.
-std::vector<std::function<void()>> WarmUpSteps();
-// An arrow key on one of a question's options: the next enabled one on show (step +1) or
-// the one before (-1), round the end, is selected and takes the focus; null if none.
-QRadioButton* StepOption(const std::vector<QRadioButton*>& options, QRadioButton* from, int step);
-}  // namespace ExerciseUi
-
-// A label that reports a click (the marks and the Help link). Given a focus policy it is
-// pressed with Space or Enter as a button is, and shows a frame while it has the focus.
-class ClickLabel : public QLabel {
-  Q_OBJECT
- public:
-  explicit ClickLabel(QWidget* parent);
-
- signals:
-  void clicked();
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-};
-
-// A light cyan result panel: two centred lines over one button (centred) or two (left and
-// right). Right is null with one button.
-struct ResultPanel {
-  QFrame* Box = nullptr;
-  QLabel* Upper = nullptr;
-  QLabel* Lower = nullptr;
-  QPushButton* Left = nullptr;
-  QPushButton* Right = nullptr;
-};
 
 class ExerciseFrame : public ChildWindow {
   Q_OBJECT
@@ -164,6 +122,9 @@ class ExerciseFrame : public ChildWindow {
   bool CountMark(int slot, bool right);   // counts and shows a check only; false on a finished slot
   void RevealAnswer(int slot);            // a click on the slot's mark, or the reveal key
   void MoveToNextOpenSlot(int slot);
+  // After a counted mark or reveal: the result once every question is finished, else the
+  // focus where FocusAfterMark puts it. Engines never repeat the result branch.
+  void AfterMark(int slot);
   void WriteScoreLine();  // Label5 from ScoreLine()
   void FinishExercise();  // stores the score when someone is logged in, closes
   void OpenNotes();
@@ -179,6 +140,13 @@ class ExerciseFrame : public ChildWindow {
   QString MarkOf(int slot) const;  // the picture's file name
   bool PageReady() const { return ready_; }
   const QString& RunTitle() const { return runTitle_; }
+
+  // The exercise this window runs, as its opener handed it over (HandExercise; an empty one
+  // until then), and the score its run counts into.
+  LoadedExercise& Loaded();
+  const LoadedExercise& Loaded() const;
+  const ExerciseFile& Exercise() const { return Loaded().File; }
+  const RunScore& Score() const { return Loaded().Score; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -215,8 +183,8 @@ class ExerciseFrame : public ChildWindow {
 
   // Row `item`, column 1..5 of the loaded exercise, and a cell rewritten for the rest of
   // the run (out-of-range cells read empty and are not written).
-  static const QString& ItemText(int item, int column);
-  static void SetItemText(int item, int column, const QString& text);
+  const QString& ItemText(int item, int column) const;
+  void SetItemText(int item, int column, const QString& text);
 
   // Controls of a slot, places in twips inside `parent`.
   ClickLabel* AddMark(int slot, QWidget* parent, QRect twips);
@@ -263,13 +231,13 @@ class ExerciseFrame : public ChildWindow {
   virtual void OnEnter(int slot, QLineEdit* box);  // the Enter key is swallowed
   virtual bool CheckAnswer(int /*slot*/) { return false; }
   virtual void OnMarked(int /*slot*/, bool /*right*/) {}
-  virtual void ShowAnswer(int /*slot*/) {}
+  virtual void OnRevealed(int /*slot*/) {}
   virtual void LockSlot(int slot);
-  virtual void AfterMark(int slot);
+  virtual void FocusAfterMark(int slot);
   virtual void FocusSlot(int slot);
   virtual bool OpensNotes(int helpKind) const { return helpKind == 1 || helpKind == 2; }
-  virtual void PrepareNotes(int helpKind, ChildWindow* page);
-  virtual bool ShowsThirdNotesColumn() const { return false; }
+  virtual void OnRunStart() {}
+  virtual void OnPageShown() { FocusSlot(0); }
 
  private:
   // Every check, drop and reveal ends here: the slots renamed, the score line rewritten and
@@ -278,6 +246,7 @@ class ExerciseFrame : public ChildWindow {
   void TellNews();
 
   SlotCore* core_;
+  LoadedExercise unhanded_;  // what a window opened without an exercise runs
   bool ready_ = false;
   QStringList news_;
   QString scoreNews_;

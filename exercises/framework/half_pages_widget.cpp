@@ -3,8 +3,9 @@
 #include <QFrame>
 #include <QPushButton>
 
-#include "exercises/framework/exercise_window.h"
+#include "exercises/framework/exercise_controls_widget.h"
 #include "ui/house_style.h"
+#include "ui/look_widget.h"
 #include "ui/twips.h"
 
 using namespace ExerciseUi;

@@ -1,7 +1,5 @@
 #include "exercises/framework/slot_core.h"
 
-#include "content/program_state.h"
-
 bool SlotCore::IsFinished(int slot) const {
   if (slot < 0 || slot >= PageCount || slot >= static_cast<int>(SlotState.size())) return true;
   return SlotState[slot] == SlotRight || SlotState[slot] == SlotDone;
@@ -17,9 +15,7 @@ bool SlotCore::Mark(int slot, bool right) {
     return true;
   }
   if (state == SlotOpen) {
-    ++State().PageScore;
-    if (intoTotal_) ++State().TotalScore;
-    State().Login.RecordSaved = false;
+    Score().AddPoint(intoTotal_);
     state = SlotRight;
   } else {
     state = SlotDone;

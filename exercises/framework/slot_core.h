@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "content/run_state.h"
+
 // The question slots of a run, whatever its shape (pages of slots, or one whole text):
 // each slot's state, the point rule, reveals and the next open slot. The paged run
 // (exercise_run.h) and the whole-text run (text_run.h) both stand on it.
@@ -23,11 +25,14 @@ struct SlotCore {
   // pointsIntoTotal: a point counts in TotalScore as well as PageScore (the paged run).
   explicit SlotCore(bool pointsIntoTotal) : intoTotal_(pointsIntoTotal) {}
 
-  // A check of an unfinished slot: right at the first try scores one point (PageScore,
-  // and TotalScore in a paged run) and clears RecordSaved, as the user file may already
-  // hold this exercise's earlier points and the new one must reach it at the next store;
-  // right after a wrong try finishes without a point; wrong leaves it open. Returns false,
-  // changing nothing, on a finished or unknown slot.
+  // The score the run counts into, handed over at the run's start; a run started without
+  // one counts into a score of its own.
+  RunScore& Score() { return score_ ? *score_ : own_; }
+  const RunScore& Score() const { return score_ ? *score_ : own_; }
+
+  // A check of an unfinished slot: right at the first try scores one point (PageScore, and
+  // TotalScore in a paged run); right after a wrong try finishes without a point; wrong
+  // leaves it open. Returns false, changing nothing, on a finished or unknown slot.
   bool Mark(int slot, bool right);
   // Finishes an unfinished slot without a point; false on a finished or unknown slot.
   bool Reveal(int slot);
@@ -38,6 +43,11 @@ struct SlotCore {
   // The first unfinished slot from `from` to the end of the page, else from slot 0; -1 if none.
   int NextOpenSlot(int from) const;
 
+ protected:
+  void UseScore(RunScore* score) { score_ = score; }
+
  private:
   bool intoTotal_;
+  RunScore* score_ = nullptr;
+  RunScore own_;
 };

@@ -4,20 +4,20 @@
 #include <algorithm>
 
 #include "content/course_plan.h"
-#include "content/program_state.h"
 
-void TextRun::Start(int slotCount, int questionCount) {
+void TextRun::Start(int slotCount, int questionCount, RunScore* score) {
+  UseScore(score);
   SlotState.assign(std::max(0, slotCount), SlotOpen);
   PageCount = static_cast<std::int16_t>(SlotState.size());
   QuestionCount = std::max(0, questionCount);
   FinishedOnPage = 0;
   CurrentSlot = 0;
   AnswerRight = false;
-  State().PageScore = 0;
+  Score().PageScore = 0;
 }
 
 QString TextRun::ScoreLine() const {
-  return QStringLiteral("You scored %1 out of %2").arg(State().PageScore).arg(QuestionCount);
+  return QStringLiteral("You scored %1 out of %2").arg(Score().PageScore).arg(QuestionCount);
 }
 
 EndPanel EndPanelOf(int exerciseType, const QString& title) {

@@ -9,8 +9,8 @@
 
 // The run of an exercise that shows one whole text with all its questions at once (the
 // gapped letters, the reading and cloze texts, error correction, word formation), without
-// a window: the question slots (SlotCore), AnsweredCount, the points in PageScore only
-// (TotalScore is left alone), the score line, the panel that ends the run, and the chain
+// a window: the question slots (SlotCore), AnsweredCount, the points in the run score's
+// PageScore only (TotalScore is left alone), the score line, the panel that ends the run, and the chain
 // of texts that "Yes" follows.
 
 struct TextRun : SlotCore {
@@ -18,9 +18,10 @@ struct TextRun : SlotCore {
 
   int QuestionCount = 0;  // questions to finish before the run ends
 
-  // A fresh run over slots 0..slotCount-1, of which questionCount are questions; every
-  // slot open, PageScore 0. Slots that hold no question are set aside (SlotCore::SetAside).
-  void Start(int slotCount, int questionCount);
+  // A fresh run over slots 0..slotCount-1, of which questionCount are questions, counting
+  // into `score` (null: a score of the run's own); every slot open, PageScore 0. Slots that
+  // hold no question are set aside (SlotCore::SetAside).
+  void Start(int slotCount, int questionCount, RunScore* score = nullptr);
 
   // Questions finished: right, or revealed.
   int AnsweredCount() const { return FinishedOnPage; }

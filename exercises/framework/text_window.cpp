@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "content/program_state.h"
 #include "exercises/framework/exercise_run.h"
 #include "ui/frame_widget.h"
 #include "ui/look_widget.h"
@@ -61,8 +60,8 @@ QFrame* TextExerciseWindow::AddStrip(int slot, QWidget* parent, const StripPlace
   return strip;
 }
 
-int TextExerciseWindow::AskedCount(int most) {
-  return std::clamp(State().Exercise.QuestionCount, 0, std::max(0, most));
+int TextExerciseWindow::AskedCount(int most) const {
+  return std::clamp(Exercise().QuestionCount, 0, std::max(0, most));
 }
 
 int TextExerciseWindow::ShowQuestions(int count) {
@@ -79,23 +78,24 @@ int TextExerciseWindow::ShowQuestions(int count) {
 
 void TextExerciseWindow::StartText() {
   BeginRun();
-  Label3->setText(State().Exercise.Header.TitlePrefix + QStringLiteral(" ") + RunTitle());
-  Lines = ReadingLines(State().Exercise);
+  Label3->setText(Exercise().Header.TitlePrefix + QStringLiteral(" ") + RunTitle());
+  Lines = ReadingLines(Exercise());
   for (QFrame* strip : QuestionBox)
     if (strip) strip->hide();  // no glimpse of the last text's questions
-  StartTextExtras();
+  OnRunStart();
   EnableTimerStartOnTime();
   StartPageFill();
 }
 
-QRect TextExerciseWindow::BelowOf(const QWidget* panel) const {
-  const int top = panel->geometry().bottom() + 1;
+QRect TextExerciseWindow::SetUpArea() const {
+  if (!textPanel_) return QRect();
+  const int top = textPanel_->geometry().bottom() + 1;
   return QRect(0, top, Background->width(), Background->height() - top);
 }
 
 void TextExerciseWindow::SetUpPage() {
   for (int i = 0; i < static_cast<int>(IconBox.size()); ++i) SetMark(i, kNewMark);
-  Run.Start(static_cast<int>(IconBox.size()), 0);
+  Run.Start(static_cast<int>(IconBox.size()), 0, &Loaded().Score);
   Run.QuestionCount = SetUpQuestions();
   NameSlots();
 }
@@ -106,7 +106,7 @@ void TextExerciseWindow::SetUpText() {
   ShowPage();
   PlaceMarksInTabOrder();
   SetReady(true);
-  AfterSetUp();
+  OnPageShown();
 }
 
 void TextExerciseWindow::ShowResult() {
@@ -126,6 +126,5 @@ void TextExerciseWindow::FinishReading() {
 void TextExerciseWindow::NextReadingText() {
   const QString next = NextTitle(Type, RunTitle());
   FinishReading();  // the finished text's score is handed over first
-  State().CurrentTitle = next;
-  LoadExerciseLater();
+  LoadExerciseLater(next);
 }

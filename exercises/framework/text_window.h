@@ -14,10 +14,10 @@
 //    PlaceResultPanels puts AnotherPanel and DonePanel over its question area.
 //  - Timer1 runs StartText: the run begins (instruction in Label4, heading "Prefix Title"
 //    in Label3, panels hidden, strips hidden, Lines read from the text), then
-//    StartTextExtras (show the text). TimerStart runs SetUpText: every mark shows
+//    OnRunStart (show the text). TimerStart runs SetUpText: every mark shows
 //    "QuestionMark.bmp", the run starts (every slot open, PageScore 0, AnsweredCount 0),
 //    SetUpQuestions fills the controls and returns how many questions it asks (in the
-//    wait before the tick, out of sight, so it leaves the focus alone); AfterSetUp
+//    wait before the tick, out of sight, so it leaves the focus alone); OnPageShown
 //    sets the first focus (default: Text1(0)). A text of numbered questions calls
 //    ShowQuestions(AskedCount(most)): the first ones are reset and their strips shown, the
 //    rest set aside; an engine that picks its slots calls ResetSlot or Run.SetAside per slot.
@@ -86,17 +86,20 @@ class TextExerciseWindow : public ExerciseFrame {
                    const std::function<void(QFrame* strip)>& controls = {});
 
   // The exercise's QuestionCount, kept to 0..most (the slots the window can show).
-  static int AskedCount(int most);
+  int AskedCount(int most) const;
   // Slots 0..count-1 are reset with their strips shown; the others are set aside and their
   // strips hidden. Returns count, for SetUpQuestions to return.
   int ShowQuestions(int count);
 
-  virtual void StartTextExtras() {}
   virtual int SetUpQuestions() = 0;
-  // For SetUpArea: the part of Background under a text that stands above the questions all
-  // the while, so that the text is not painted twice.
-  QRect BelowOf(const QWidget* panel) const;
-  virtual void AfterSetUp() { FocusSlot(0); }
+  // The panel of the text, which stands above the questions all the while: only the part
+  // of Background below it is set up in the wait (SetUpArea), so that the text is not
+  // painted twice. Without one, all of Background is.
+  void SetTextPanel(const QWidget* panel) { textPanel_ = panel; }
+  QRect SetUpArea() const override;
   bool ShowsHelpBox() const override { return false; }
   bool AllFinished() const override { return Run.AllAnswered(); }
+
+ private:
+  const QWidget* textPanel_ = nullptr;
 };

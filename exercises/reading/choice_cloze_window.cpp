@@ -1,4 +1,4 @@
-// Exercise21: the multiple-choice cloze text. Each numbered gap has a strip with four words
+// ChoiceClozeWindow: the multiple-choice cloze text. Each numbered gap has a strip with four words
 // under the text, eight strips to a board; "Back" and "Next" turn between the two boards.
 #include <QFrame>
 #include <QKeyEvent>
@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <string>
 
-#include "content/program_state.h"
 #include "exercises/framework/half_pages_widget.h"
 #include "exercises/framework/text_run.h"
 #include "exercises/framework/text_window.h"
@@ -26,12 +25,12 @@ constexpr int kStripPitch = 435, kStripHeight = 405, kStripWidth = 12135;
 constexpr int kBoardHeight = kStripPitch * kClozeStripsPerBoard;
 constexpr int kOptionLeft = 480, kOptionWidth = 2640;
 constexpr int kPanelLeft = 5100, kPanelTop = 975 + kBoardTop + 300;  // in the window
-}  // namespace
 
-class Exercise21 : public TextExerciseWindow {
+class ChoiceClozeWindow : public TextExerciseWindow {
  public:
-  explicit Exercise21(QWidget* parent) : TextExerciseWindow(parent, 21, kClozeStrips) {
+  explicit ChoiceClozeWindow(QWidget* parent) : TextExerciseWindow(parent, 21, kClozeStrips) {
     Text = new TextLabelPanel(Background, QRect(120, kTextTop, kTextWidth, kTextHeight), kTextInset);
+    SetTextPanel(Text);
 
     // The two boards share one place under the text; "Back" and "Next" stand beside them.
     Boards = new HalfPages(Background, kClozeStripsPerBoard);
@@ -82,14 +81,12 @@ class Exercise21 : public TextExerciseWindow {
   std::vector<int> RightPlace;                       // 1..4: the button with the right word
 
  protected:
-  void StartTextExtras() override {
+  void OnRunStart() override {
     Text->SetText(ReadingText(Lines));
     const int count = QuestionsShown();
     Boards->Reset(count);
     for (int i = 0; i < kClozeStrips; ++i) QuestionBox[i]->setVisible(i < count);
   }
-
-  QRect SetUpArea() const override { return BelowOf(Text); }  // the text stands above
 
   int SetUpQuestions() override {
     const int count = ShowQuestions(QuestionsShown());
@@ -122,14 +119,14 @@ class Exercise21 : public TextExerciseWindow {
     TextExerciseWindow::LockSlot(slot);
   }
 
-  void ShowAnswer(int slot) override {
+  void OnRevealed(int slot) override {
     Option[slot][RightPlace[slot] - 1]->setChecked(true);
     WriteGap(slot);
   }
 
-  void AfterMark(int slot) override {
-    if (Run.AllAnswered() || !Run.IsFinished(slot)) {
-      TextExerciseWindow::AfterMark(slot);
+  void FocusAfterMark(int slot) override {
+    if (!Run.IsFinished(slot)) {
+      TextExerciseWindow::FocusAfterMark(slot);
       return;
     }
     // The first board done: on to the second, while it still has open gaps.
@@ -152,10 +149,10 @@ class Exercise21 : public TextExerciseWindow {
   }
 
  private:
-  static int QuestionsShown() { return AskedCount(kClozeStrips); }
+  int QuestionsShown() const { return AskedCount(kClozeStrips); }
 
   ClozeWords Words(int slot) const {
-    const auto& row = State().Exercise.OptionTable[slot + 1];
+    const auto& row = Exercise().OptionTable[slot + 1];
     return {row[1], row[2], row[3], row[4]};
   }
 
@@ -215,4 +212,6 @@ class Exercise21 : public TextExerciseWindow {
   }
 };
 
-QUORVANE_REGISTER_WINDOW(Exercise21, "Exercise21");
+}  // namespace
+
+QUORVANE_REGISTER_WINDOW(ChoiceClozeWindow, "Exercise21");

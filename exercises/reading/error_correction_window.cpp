@@ -1,11 +1,10 @@
-// Exercise24: a text line by line in boxes; each line is corrected (or left as it is) and
+// ErrorCorrectionWindow: a text line by line in boxes; each line is corrected (or left as it is) and
 // checked with its own "OK". Lines are shown in file order; an empty line is left out and
 // not counted, so such a text can still be finished.
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "content/program_state.h"
 #include "exercises/framework/text_window.h"
 #include "exercises/reading/error_correction.h"
 #include "ui/look_widget.h"
@@ -18,9 +17,9 @@ constexpr int kLines = 20;
 // The story box in the grey area; strips of 405 twips one under another.
 constexpr int kStoryLeft = 2160, kStoryTop = 605, kStoryWidth = 9465, kStripHeight = 405;
 
-class Exercise24 : public TextExerciseWindow {
+class ErrorCorrectionWindow : public TextExerciseWindow {
  public:
-  explicit Exercise24(QWidget* parent) : TextExerciseWindow(parent, 24, kLines) {
+  explicit ErrorCorrectionWindow(QWidget* parent) : TextExerciseWindow(parent, 24, kLines) {
     QFrame* story = Box(Background, "StoryBox", Qt::white,
                         TwipRect(kStoryLeft, kStoryTop, kStoryWidth, kLines * kStripHeight + 60));
     for (int i = 0; i < kLines; ++i) {
@@ -37,7 +36,7 @@ class Exercise24 : public TextExerciseWindow {
 
  protected:
   int SetUpQuestions() override {
-    const int rows = State().Exercise.Header.ItemCount;
+    const int rows = Exercise().Header.ItemCount;
     int lines = 0;
     for (int i = 0; i < kLines; ++i) {
       const QString& line = ItemText(i + 1, 1);
@@ -60,10 +59,15 @@ class Exercise24 : public TextExerciseWindow {
     return QStringLiteral("Line %1").arg(slot + 1);
   }
 
+  // "OK" is on from the start so that a line can be accepted as it stands; emptying the box
+  // leaves it on, and "OK" judges whatever the box holds.
+  void OnAnswerChanged(int /*slot*/) override {}
+  bool AnswerGiven(int /*slot*/) const override { return true; }
+
   bool CheckAnswer(int slot) override { return ErrorLineRight(Text1[slot]->text(), ItemText(slot + 1, 2)); }
 
-  void ShowAnswer(int slot) override { Text1[slot]->setText(ItemText(slot + 1, 2)); }
+  void OnRevealed(int slot) override { Text1[slot]->setText(ItemText(slot + 1, 2)); }
 };
 }  // namespace
 
-QUORVANE_REGISTER_WINDOW(Exercise24, "Exercise24");
+QUORVANE_REGISTER_WINDOW(ErrorCorrectionWindow, "Exercise24");

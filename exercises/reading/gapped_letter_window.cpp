@@ -1,4 +1,4 @@
-// Exercise15: a short letter in fifteen line strips, some lines with a gap of dots, and the
+// GappedLetterWindow: a short letter in fifteen line strips, some lines with a gap of dots, and the
 // missing words as tiles below it. A tile dropped on the dots of its word fills the gap and
 // the line closes into one sentence; a click on a line's mark reveals it. By keyboard: Tab
 // to a tile, Space picks it, the arrow keys choose a gap, Enter drops.
@@ -6,10 +6,10 @@
 #include <QFontMetrics>
 #include <QFrame>
 
-#include "content/program_state.h"
 #include "exercises/framework/text_window.h"
 #include "exercises/framework/tile_widget.h"
 #include "exercises/reading/gapped_letter.h"
+#include "ui/accessible_interfaces_widget.h"
 #include "ui/accessible_widget.h"
 #include "ui/look_widget.h"
 #include "ui/twips.h"
@@ -40,9 +40,9 @@ void FitToText(QLabel* label, int left) {
   label->setGeometry(left, 0, width, Px(kStripHeight));
 }
 
-class Exercise15 : public TextExerciseWindow {
+class GappedLetterWindow : public TextExerciseWindow {
  public:
-  explicit Exercise15(QWidget* parent) : TextExerciseWindow(parent, 15, kLetterLines) {
+  explicit GappedLetterWindow(QWidget* parent) : TextExerciseWindow(parent, 15, kLetterLines) {
     QuestionBox =
         Box(Background, "QuestionBox_0", Qt::white, TwipRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight));
     // The letter is read as one text and reached with Tab, as the other reading texts are.
@@ -97,7 +97,7 @@ class Exercise15 : public TextExerciseWindow {
  protected:
   int SetUpQuestions() override {
     Tray->Cancel();
-    letter_ = ReadLetter(State().Exercise);
+    letter_ = ReadLetter(Exercise());
     DealLetterTiles(Board, letter_);
     for (int j = 0; j <= kLetterLines; ++j) SetRule(j, Qt::white);
     const int lines = static_cast<int>(letter_.lines.size());
@@ -133,7 +133,7 @@ class Exercise15 : public TextExerciseWindow {
   }
 
   // Keyboard play starts at the first cell of the tiles.
-  void AfterSetUp() override { FocusFirstTile(); }
+  void OnPageShown() override { FocusFirstTile(); }
   void FocusSlot(int /*slot*/) override {}
 
   void OnMarked(int slot, bool right) override {
@@ -142,7 +142,7 @@ class Exercise15 : public TextExerciseWindow {
     if (right) CloseLine(slot);
   }
 
-  void ShowAnswer(int slot) override {
+  void OnRevealed(int slot) override {
     Tray->Cancel();  // a tile picked by key may be the one used up, or aim at this gap
     const int w = RevealGapTile(Board, letter_, slot);
     if (w >= 0) WordBox[w]->hide();
@@ -152,8 +152,7 @@ class Exercise15 : public TextExerciseWindow {
   }
 
   // The focus stays where it is unless the tile that had it is used up.
-  void AfterMark(int /*slot*/) override {
-    if (Run.AllAnswered()) return ShowResult();
+  void FocusAfterMark(int /*slot*/) override {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || !focus->isVisible() || !qobject_cast<TileWidget*>(focus)) FocusFirstTile();
   }
@@ -197,4 +196,4 @@ class Exercise15 : public TextExerciseWindow {
 };
 }  // namespace
 
-QUORVANE_REGISTER_WINDOW(Exercise15, "Exercise15");
+QUORVANE_REGISTER_WINDOW(GappedLetterWindow, "Exercise15");

@@ -1,4 +1,4 @@
-// Exercise22: the open cloze text. The learner types the word of each numbered gap into its
+// OpenClozeWindow: the open cloze text. The learner types the word of each numbered gap into its
 // strip under the text; a right or revealed word is written into the gap at once.
 #include <QFrame>
 #include <QLabel>
@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "content/program_state.h"
 #include "exercises/framework/text_run.h"
 #include "exercises/framework/text_window.h"
 #include "exercises/reading/open_cloze.h"
@@ -23,12 +22,12 @@ constexpr int kStripWidth = 3795, kStripHeight = 405;
 constexpr int kColumnLeft[3] = {630, 4995, 9360};
 constexpr int kStripsPerColumn = 6;
 constexpr int kPanelLeft = 5100, kPanelTop = 6480;  // in the window
-}  // namespace
 
-class Exercise22 : public TextExerciseWindow {
+class OpenClozeWindow : public TextExerciseWindow {
  public:
-  explicit Exercise22(QWidget* parent) : TextExerciseWindow(parent, 22, kOpenClozeStrips) {
+  explicit OpenClozeWindow(QWidget* parent) : TextExerciseWindow(parent, 22, kOpenClozeStrips) {
     Text = new TextLabelPanel(Background, QRect(120, kTextTop, kTextWidth, kTextHeight), kTextInset);
+    SetTextPanel(Text);
     for (int i = 0; i < kOpenClozeStrips; ++i) {
       const int left = kColumnLeft[i / kStripsPerColumn];
       const int top = kStripsTop + kStripPitch * (i % kStripsPerColumn);
@@ -43,9 +42,8 @@ class Exercise22 : public TextExerciseWindow {
   TextLabelPanel* Text;
 
  protected:
-  void StartTextExtras() override { Text->SetText(ReadingText(Lines)); }
+  void OnRunStart() override { Text->SetText(ReadingText(Lines)); }
 
-  QRect SetUpArea() const override { return BelowOf(Text); }  // the text stands above
   int SetUpQuestions() override { return ShowQuestions(AskedCount(kOpenClozeStrips)); }
 
   void OnAnswerChanged(int slot) override {
@@ -72,7 +70,7 @@ class Exercise22 : public TextExerciseWindow {
     if (right) WriteGap(slot, Text1[slot]->text());
   }
 
-  void ShowAnswer(int slot) override {
+  void OnRevealed(int slot) override {
     settingAnswer_ = true;
     Text1[slot]->setText(Options(slot)[1]);
     settingAnswer_ = false;
@@ -80,7 +78,7 @@ class Exercise22 : public TextExerciseWindow {
   }
 
  private:
-  static const std::array<QString, 5>& Options(int slot) { return State().Exercise.OptionTable[slot + 1]; }
+  const std::array<QString, 5>& Options(int slot) const { return Exercise().OptionTable[slot + 1]; }
 
   void WriteGap(int slot, const QString& word) {
     if (FillGap(Lines, GapMarker::Word, slot + 1, word)) Text->SetText(ReadingText(Lines));
@@ -89,4 +87,6 @@ class Exercise22 : public TextExerciseWindow {
   bool settingAnswer_ = false;  // the window itself writes into a box
 };
 
-QUORVANE_REGISTER_WINDOW(Exercise22, "Exercise22");
+}  // namespace
+
+QUORVANE_REGISTER_WINDOW(OpenClozeWindow, "Exercise22");

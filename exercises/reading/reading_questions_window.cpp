@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 
-#include "content/program_state.h"
 #include "exercises/framework/exercise_run.h"
 #include "exercises/framework/text_window.h"
 #include "exercises/reading/reading_questions.h"
@@ -29,6 +28,7 @@ class ReadingQuestionsWindow : public TextExerciseWindow {
  public:
   explicit ReadingQuestionsWindow(QWidget* parent) : TextExerciseWindow(parent, 19, kMaxReadingQuestions) {
     TextPanel = new ReadingTextPanel(Background, QRect(kLeft, 120, kWidth, 6135), false);
+    SetTextPanel(TextPanel);
 
     QuestionBox = Box(Background, "QuestionBox", Qt::white, TwipRect(kLeft, kStripTop, kWidth, kStripHeight));
     Label1 = Line(QuestionBox, "Label1", TwipRect(0, 0, 375, kStripHeight), 9.75, Qt::AlignCenter);
@@ -84,13 +84,11 @@ class ReadingQuestionsWindow : public TextExerciseWindow {
   QPushButton* ComNext;
 
  protected:
-  void StartTextExtras() override {
+  void OnRunStart() override {
     TextPanel->ShowText(ReadingText(Lines));
     Label2->clear();
     for (QRadioButton* option : AnswerOption) option->setText(QString());
   }
-
-  QRect SetUpArea() const override { return BelowOf(TextPanel); }  // the text stands above
 
   int SetUpQuestions() override {
     Count = ShowQuestions(AskedCount(kMaxReadingQuestions));
@@ -102,14 +100,14 @@ class ReadingQuestionsWindow : public TextExerciseWindow {
 
   // The page starts with the focus on the grey background, no caret in the text; Tab
   // reaches the text and the answers from there.
-  void AfterSetUp() override {
+  void OnPageShown() override {
     Background->setAccessibleName(QStringLiteral("Reading questions"));
     Background->setAccessibleDescription(
         QStringLiteral("Tab reaches the text, the answers and the buttons."));
     Background->setFocus();
   }
 
-  void ShowAnswer(int slot) override {
+  void OnRevealed(int slot) override {
     Chosen[slot] = 0;
     AnswerOption[0]->setChecked(true);
   }
@@ -119,11 +117,8 @@ class ReadingQuestionsWindow : public TextExerciseWindow {
     Command1->setEnabled(false);
   }
 
-  void AfterMark(int slot) override {
-    if (Run.AllAnswered())
-      ShowResult();
-    else if (Run.IsFinished(slot) && ComNext->isEnabled())
-      ComNext->setFocus();
+  void FocusAfterMark(int slot) override {
+    if (Run.IsFinished(slot) && ComNext->isEnabled()) ComNext->setFocus();
   }
 
  private:
@@ -135,7 +130,7 @@ class ReadingQuestionsWindow : public TextExerciseWindow {
     Label2->setText(ItemText(Current, 2));
     Group->setExclusive(false);  // so that no answer stands selected
     for (int i = 0; i < kAnswers; ++i) {
-      const QString answer = State().Exercise.OptionTable[Current][i + 1];
+      const QString answer = Exercise().OptionTable[Current][i + 1];
       Label5[i]->setText(answer + QLatin1Char(' '));
       AnswerOption[i]->setAccessibleName(
           QStringLiteral("%1, question %2: %3").arg(answer).arg(Current).arg(ItemText(Current, 2)));

@@ -29,6 +29,9 @@ ReadingTextPanel::ReadingTextPanel(QWidget* parent, QRect twips, bool bordered) 
   VScroll1->setObjectName("VScroll1");
   VScroll1->setAccessibleName("Scroll the text");
   VScroll1->setEnabled(false);
+  // Scrolling leaves the focus where it is: the text scrolls itself (a wheel, a drag of the bar
+  // or the keys on the panel), so there is no need to take the keyboard from the learner's
+  // answer box to the panel, and a listener is not moved away from the question.
   // Usable exactly while there is something to scroll to.
   connect(VScroll1, &QScrollBar::rangeChanged, this, [this](int, int max) { VScroll1->setEnabled(max > 0); });
 }

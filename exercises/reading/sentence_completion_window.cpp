@@ -1,11 +1,10 @@
-// Exercise23: a prompt sentence, and under it a second sentence whose middle the learner
+// SentenceCompletionWindow: a prompt sentence, and under it a second sentence whose middle the learner
 // types into a box sized to the expected words.
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "content/program_state.h"
 #include "exercises/framework/exercise_window.h"
 #include "exercises/reading/sentence_completion.h"
 #include "ui/twips.h"
@@ -18,9 +17,9 @@ constexpr int kFrameLeft = 300, kFrameTop = 150, kFrameWidth = 13230, kLineHeigh
 constexpr int kAnswerTop = kLineHeight + 15;
 constexpr int kTextLeft = 480, kOkWidth = 720, kOkLeft = kFrameWidth - kOkWidth - 120;
 
-class Exercise23 : public ExerciseWindow {
+class SentenceCompletionWindow : public ExerciseWindow {
  public:
-  explicit Exercise23(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(23)) {
+  explicit SentenceCompletionWindow(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(23)) {
     Invisible = new QLabel(this);
     Invisible->setObjectName("Invisible");
     Invisible->setFont(Verdana(9.75));  // the answer box's font: the width it measures must fit
@@ -66,8 +65,8 @@ class Exercise23 : public ExerciseWindow {
  protected:
   bool ShowsHelpBox() const override { return false; }  // no notes for these exercises
 
-  void StartRunExtras() override {
-    const ExerciseHeader& h = State().Exercise.Header;
+  void OnRunStart() override {
+    const ExerciseHeader& h = Exercise().Header;
     Label3->setText(QStringLiteral("%1 %2 (%3)").arg(h.TitlePrefix, RunTitle()).arg(h.ItemCount));
   }
 
@@ -120,7 +119,7 @@ class Exercise23 : public ExerciseWindow {
     if (right) ShowSentence(slot, typed_[slot]);
   }
 
-  void ShowAnswer(int slot) override { ShowSentence(slot, Item(slot, 3)); }
+  void OnRevealed(int slot) override { ShowSentence(slot, Item(slot, 3)); }
 
  private:
   // A finished slot: the whole sentence stands where its beginning stood.
@@ -135,4 +134,4 @@ class Exercise23 : public ExerciseWindow {
 };
 }  // namespace
 
-QUORVANE_REGISTER_WINDOW(Exercise23, "Exercise23");
+QUORVANE_REGISTER_WINDOW(SentenceCompletionWindow, "Exercise23");

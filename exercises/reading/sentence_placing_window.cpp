@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/program_state.h"
 #include "exercises/framework/text_window.h"
 #include "exercises/reading/reading_text_widget.h"
 #include "exercises/reading/sentence_placing.h"
@@ -43,6 +42,7 @@ class SentencePlacingWindow : public TextExerciseWindow {
  public:
   explicit SentencePlacingWindow(QWidget* parent) : TextExerciseWindow(parent, 18, kPlacingStrips) {
     TextPanel = new ReadingTextPanel(Background, QRect(kLeft, 120, kStripWidth, 6135), false);
+    SetTextPanel(TextPanel);
     Validator = new PlaceValidator(this);
     for (int i = 0; i < kPlacingStrips; ++i) {
       // Placed when a text is set up: the strips stand in a random order.
@@ -67,9 +67,7 @@ class SentencePlacingWindow : public TextExerciseWindow {
   std::vector<QLabel*> Label2;
 
  protected:
-  void StartTextExtras() override { TextPanel->ShowText(ReadingText(Lines)); }
-
-  QRect SetUpArea() const override { return BelowOf(TextPanel); }  // the text stands above
+  void OnRunStart() override { TextPanel->ShowText(ReadingText(Lines)); }
 
   int SetUpQuestions() override {
     Letters = AnswersWithLetters(RunTitle());
@@ -100,8 +98,8 @@ class SentencePlacingWindow : public TextExerciseWindow {
 
   // After a right answer the cursor goes to the next open strip down the screen (then from
   // the top), not to the next sentence number, which may stand anywhere.
-  void AfterMark(int slot) override {
-    if (AllFinished() || !Run.IsFinished(slot)) return TextExerciseWindow::AfterMark(slot);
+  void FocusAfterMark(int slot) override {
+    if (!Run.IsFinished(slot)) return TextExerciseWindow::FocusAfterMark(slot);
     const auto at = std::find(ByPlace.begin(), ByPlace.end(), slot);
     const int n = static_cast<int>(ByPlace.size());
     const int from = at == ByPlace.end() ? 0 : static_cast<int>(at - ByPlace.begin());
@@ -109,7 +107,7 @@ class SentencePlacingWindow : public TextExerciseWindow {
       if (const int next = ByPlace[(from + step) % n]; !Run.IsFinished(next)) return FocusSlot(next);
   }
 
-  void AfterSetUp() override { FocusSlot(TopSlot); }
+  void OnPageShown() override { FocusSlot(TopSlot); }
 
   // The strips stand in a random order: each box is known by its sentence.
   QString SlotLabel(int slot) const override { return QStringLiteral("sentence %1").arg(slot + 1); }
@@ -123,7 +121,7 @@ class SentencePlacingWindow : public TextExerciseWindow {
     if (Run.IsFinished(slot)) PlaceSentence(slot);
   }
 
-  void ShowAnswer(int slot) override {
+  void OnRevealed(int slot) override {
     Text1[slot]->setText(PlacingAnswer(slot + 1, Letters));
     PlaceSentence(slot);
   }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include "ui/accessible_interfaces_widget.h"
 #include "ui/accessible_widget.h"
 #include "ui/look_widget.h"
 #include "ui/twips.h"

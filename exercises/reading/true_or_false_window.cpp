@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/program_state.h"
 #include "exercises/framework/text_window.h"
 #include "exercises/reading/reading_text_widget.h"
 #include "exercises/reading/true_or_false.h"
@@ -24,6 +23,7 @@ class TrueOrFalseWindow : public TextExerciseWindow {
  public:
   explicit TrueOrFalseWindow(QWidget* parent) : TextExerciseWindow(parent, 20, kStrips) {
     TextPanel = new ReadingTextPanel(Background, QRect(kLeft, 120, kStripWidth, 6135), true);
+    SetTextPanel(TextPanel);
     for (int i = 0; i < kStrips; ++i) {
       const StripPlace place{QRect(kLeft, kFirstTop + kPitch * i, kStripWidth, kStripHeight), QRect(),
                              QRect(12540, 15, 615, 375), kMarkLeft, 375};
@@ -45,9 +45,7 @@ class TrueOrFalseWindow : public TextExerciseWindow {
   std::vector<QRadioButton*> Option2;  // "False"
 
  protected:
-  void StartTextExtras() override { TextPanel->ShowText(ReadingText(Lines)); }
-
-  QRect SetUpArea() const override { return BelowOf(TextPanel); }  // the text stands above
+  void OnRunStart() override { TextPanel->ShowText(ReadingText(Lines)); }
 
   int SetUpQuestions() override {
     const int count = ShowQuestions(AskedCount(kStrips));
@@ -71,7 +69,7 @@ class TrueOrFalseWindow : public TextExerciseWindow {
   void OnMarked(int slot, bool /*right*/) override {
     if (Run.IsFinished(slot)) Select(slot, RightChoice(Flag(slot)));
   }
-  void ShowAnswer(int slot) override { Select(slot, RightChoice(Flag(slot))); }
+  void OnRevealed(int slot) override { Select(slot, RightChoice(Flag(slot))); }
   void LockSlot(int slot) override {
     TextExerciseWindow::LockSlot(slot);
     Option1[slot]->setEnabled(false);
@@ -105,7 +103,7 @@ class TrueOrFalseWindow : public TextExerciseWindow {
     return option;
   }
 
-  static int Flag(int slot) { return State().Exercise.AnswerFlags[slot + 1]; }  // slot < kStrips
+  int Flag(int slot) const { return Exercise().AnswerFlags[slot + 1]; }  // slot < kStrips
 
   TrueFalse Chosen(int slot) const {
     if (Option1[slot]->isChecked()) return TrueFalse::True;

@@ -1,4 +1,4 @@
-// Exercise25: a text of up to fifteen lines; a line with a gap shows a box of dashes and,
+// WordFormationWindow: a text of up to fifteen lines; a line with a gap shows a box of dashes and,
 // beside the line, the word to form the answer from. A right or revealed gap closes its
 // line into plain text.
 #include <QEvent>
@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "content/program_state.h"
 #include "exercises/framework/answer_check.h"
 #include "exercises/framework/text_window.h"
 #include "exercises/reading/word_formation.h"
@@ -23,9 +22,9 @@ constexpr int kLines = 15;
 constexpr int kAreaLeft = 240, kAreaTop = 300, kAreaWidth = 13350, kPitch = 540, kStripHeight = 405;
 constexpr int kWordLeft = 10500, kWordWidth = 1500, kOkLeft = 12060, kMarkLeft = 12750;
 
-class Exercise25 : public TextExerciseWindow {
+class WordFormationWindow : public TextExerciseWindow {
  public:
-  explicit Exercise25(QWidget* parent) : TextExerciseWindow(parent, 25, kLines) {
+  explicit WordFormationWindow(QWidget* parent) : TextExerciseWindow(parent, 25, kLines) {
     QFrame* area = Box(Background, "Picture3", Qt::white,
                        TwipRect(kAreaLeft, kAreaTop, kAreaWidth, kLines * kPitch + 120));
     for (int i = 0; i < kLines; ++i) {
@@ -52,7 +51,7 @@ class Exercise25 : public TextExerciseWindow {
 
  protected:
   int SetUpQuestions() override {
-    const int rows = State().Exercise.Header.ItemCount;
+    const int rows = Exercise().Header.ItemCount;
     int gaps = 0;
     for (int i = 0; i < kLines; ++i) {
       const bool shown = i < rows;
@@ -111,7 +110,7 @@ class Exercise25 : public TextExerciseWindow {
     if (right) closeLine(slot, accepted_);
   }
 
-  void ShowAnswer(int slot) override { closeLine(slot, ItemText(slot + 1, 2)); }
+  void OnRevealed(int slot) override { closeLine(slot, ItemText(slot + 1, 2)); }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* box = qobject_cast<QLineEdit*>(watched);
@@ -135,6 +134,8 @@ class Exercise25 : public TextExerciseWindow {
         before.isEmpty() ? 0 : QFontMetrics(Label2[i]->font()).horizontalAdvance(before) + 4;
     Label2[i]->setGeometry(Px(120), 0, beforeWidth, Px(kStripHeight));
     const int boxLeft = before.isEmpty() ? Px(120) : Label2[i]->geometry().right() + Px(75);
+    // Wide enough for the word and for its row of dashes, which is one longer and in most
+    // fonts wider: sized for the word alone, the box would cut the dashes off.
     const int boxWidth =
         std::max(fm.horizontalAdvance(model), fm.horizontalAdvance(GapDashes(model))) + Px(60);
     Text1[i]->setGeometry(boxLeft, Text1[i]->y(), boxWidth, Text1[i]->height());
@@ -154,4 +155,4 @@ class Exercise25 : public TextExerciseWindow {
 };
 }  // namespace
 
-QUORVANE_REGISTER_WINDOW(Exercise25, "Exercise25");
+QUORVANE_REGISTER_WINDOW(WordFormationWindow, "Exercise25");

@@ -1,10 +1,9 @@
-// Exercise17: the start of one word and the end of another with a two-letter box between
+// LetterBridgeWindow: the start of one word and the end of another with a two-letter box between
 // them; the learner types the letters that end the first word and begin the second.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "content/program_state.h"
 #include "exercises/framework/exercise_window.h"
 #include "exercises/typed/letter_bridge.h"
 #include "ui/twips.h"
@@ -17,9 +16,9 @@ constexpr int kFirstLeft = 540, kFirstWidth = 2400;
 constexpr int kBoxLeft = 3000, kBoxWidth = 480;
 constexpr int kSecondLeft = 3540, kSecondWidth = 1800;
 
-class Exercise17 : public ExerciseWindow {
+class LetterBridgeWindow : public ExerciseWindow {
  public:
-  explicit Exercise17(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(17)) {
+  explicit LetterBridgeWindow(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(17)) {
     Label2.resize(PageSize);
     Label8.resize(PageSize);
     for (int i = 0; i < PageSize; ++i) {
@@ -54,17 +53,19 @@ class Exercise17 : public ExerciseWindow {
   }
 
   bool CheckAnswer(int slot) override {
-    ExerciseFile& table = State().Exercise;
-    const int item = Run.SlotItem[slot];
-    return LetterBridgeRight(table.Item(item, 2), table.Item(item, 4), table.Item(item, 5),
-                             Text1[slot]->text());
+    // Other letters that also bridge make other words, which the finished slot shows.
+    QString first = Item(slot, 4), second = Item(slot, 5);
+    const bool right = LetterBridgeRight(Item(slot, 2), first, second, Text1[slot]->text());
+    SetItem(slot, 4, first);
+    SetItem(slot, 5, second);
+    return right;
   }
 
   void OnMarked(int slot, bool right) override {
     if (right) ShowWholeWords(slot);
   }
 
-  void ShowAnswer(int slot) override {
+  void OnRevealed(int slot) override {
     ShowWholeWords(slot);
     Text1[slot]->setText(Item(slot, 2));
   }
@@ -77,4 +78,4 @@ class Exercise17 : public ExerciseWindow {
 };
 }  // namespace
 
-QUORVANE_REGISTER_WINDOW(Exercise17, "Exercise17");
+QUORVANE_REGISTER_WINDOW(LetterBridgeWindow, "Exercise17");

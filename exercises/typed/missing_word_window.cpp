@@ -1,4 +1,4 @@
-// Exercise16: a short clue and a sentence that runs up to the answer box; the learner types
+// MissingWordWindow: a short clue and a sentence that runs up to the answer box; the learner types
 // the missing word. A finished slot shows the stored word where the box was.
 #include <QLabel>
 #include <QLineEdit>
@@ -17,9 +17,9 @@ constexpr int kClueLeft = 540, kClueWidth = 1560;
 constexpr int kTextLeft = 2160, kTextWidth = 7440;
 constexpr int kBoxLeft = 9660, kBoxWidth = 2100;
 
-class Exercise16 : public ExerciseWindow {
+class MissingWordWindow : public ExerciseWindow {
  public:
-  explicit Exercise16(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(16)) {
+  explicit MissingWordWindow(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(16)) {
     Label0.resize(PageSize);
     Clue.resize(PageSize);
     Label2.resize(PageSize);
@@ -67,7 +67,7 @@ class Exercise16 : public ExerciseWindow {
     if (Run.IsFinished(slot)) ShowStoredAnswer(slot);
   }
 
-  void ShowAnswer(int slot) override { ShowStoredAnswer(slot); }
+  void OnRevealed(int slot) override { ShowStoredAnswer(slot); }
 
  private:
   void ShowStoredAnswer(int slot) {
@@ -77,4 +77,4 @@ class Exercise16 : public ExerciseWindow {
 };
 }  // namespace
 
-QUORVANE_REGISTER_WINDOW(Exercise16, "Exercise16");
+QUORVANE_REGISTER_WINDOW(MissingWordWindow, "Exercise16");

@@ -1,4 +1,4 @@
-// Exercise5: a faulty sentence stands in the answer box; the learner edits it in place
+// SentenceCorrectionWindow: a faulty sentence stands in the answer box; the learner edits it in place
 // until it is the correct sentence.
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,9 +7,9 @@
 #include "exercises/typed/sentence_correction.h"
 
 namespace {
-class Exercise5 : public ExerciseWindow {
+class SentenceCorrectionWindow : public ExerciseWindow {
  public:
-  explicit Exercise5(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(5)) {
+  explicit SentenceCorrectionWindow(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(5)) {
     for (int i = 0; i < PageSize; ++i) {
       AddAnswerBox(i, 540, 9465);
       AddOkButton(i, 10125);
@@ -32,8 +32,8 @@ class Exercise5 : public ExerciseWindow {
 
   bool CheckAnswer(int slot) override { return SentenceCorrectionRight(Item(slot, 1), Text1[slot]->text()); }
 
-  void ShowAnswer(int slot) override { Text1[slot]->setText(Item(slot, 1)); }
+  void OnRevealed(int slot) override { Text1[slot]->setText(Item(slot, 1)); }
 };
 }  // namespace
 
-QUORVANE_REGISTER_WINDOW(Exercise5, "Exercise5");
+QUORVANE_REGISTER_WINDOW(SentenceCorrectionWindow, "Exercise5");

@@ -1,10 +1,9 @@
-// Exercise7: a sentence with one gap per item; a right answer leaves the whole sentence.
+// SentenceGapWindow: a sentence with one gap per item; a right answer leaves the whole sentence.
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "content/program_state.h"
 #include "exercises/framework/exercise_window.h"
 #include "exercises/typed/sentence_gap.h"
 #include "ui/twips.h"
@@ -16,9 +15,9 @@ constexpr int kStripLeft = 240, kStripWidth = 13350;
 constexpr int kTextLeft = kGapTextLeft, kOkLeft = kStripWidth - 405 - 660;
 constexpr int kInstructionMaxLeft = kGapInstructionMaxLeft;
 
-class Exercise7 : public ExerciseWindow {
+class SentenceGapWindow : public ExerciseWindow {
  public:
-  explicit Exercise7(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(7)) {
+  explicit SentenceGapWindow(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(7)) {
     Label2.resize(PageSize);
     Label6.resize(PageSize);
     Label7.resize(PageSize);
@@ -57,10 +56,10 @@ class Exercise7 : public ExerciseWindow {
   GapItem ItemOf(int slot) const { return {Run.SlotItem[slot], Item(slot, 1), Item(slot, 2), Item(slot, 3)}; }
   bool EmptyAllowed() const { return EmptyAnswerChecked(RunTitle()); }
 
-  bool ShowsHelpBox() const override { return State().Exercise.Header.HelpKind != 0; }
+  bool ShowsHelpBox() const override { return Exercise().Header.HelpKind != 0; }
 
   // The instruction stands just left of the score line, never further right than 1860.
-  void StartRunExtras() override { PlaceInstructionBeforeScore(kInstructionMaxLeft, 120); }
+  void OnRunStart() override { PlaceInstructionBeforeScore(kInstructionMaxLeft, 120); }
 
   void FillSlot(int slot, int item) override {
     Q_UNUSED(item);
@@ -115,11 +114,11 @@ class Exercise7 : public ExerciseWindow {
     if (right) CloseGap(slot, FinishedSentence(ItemOf(slot), expected_[slot]));
   }
 
-  void ShowAnswer(int slot) override { CloseGap(slot, FinishedSentence(ItemOf(slot), Item(slot, 2))); }
+  void OnRevealed(int slot) override { CloseGap(slot, FinishedSentence(ItemOf(slot), Item(slot, 2))); }
 
  private:
   std::vector<QString> expected_;
 };
 }  // namespace
 
-QUORVANE_REGISTER_WINDOW(Exercise7, "Exercise7");
+QUORVANE_REGISTER_WINDOW(SentenceGapWindow, "Exercise7");

@@ -1,4 +1,4 @@
-// Exercise10: a sentence stands in the answer box with an instruction under it, and the
+// SentenceRewritingWindow: a sentence stands in the answer box with an instruction under it, and the
 // learner rewrites it there (puts its words in the right order).
 #include <QLabel>
 #include <QLineEdit>
@@ -11,9 +11,9 @@
 using namespace ExerciseUi;
 
 namespace {
-class Exercise10 : public SentenceHalvesWindow {
+class SentenceRewritingWindow : public SentenceHalvesWindow {
  public:
-  explicit Exercise10(QWidget* parent) : SentenceHalvesWindow(parent, 10) {
+  explicit SentenceRewritingWindow(QWidget* parent) : SentenceHalvesWindow(parent, 10) {
     Label2.resize(PageSize);
     for (int i = 0; i < PageSize; ++i) {
       AddAnswerBox(i, kTextLeft, kFrameWidth - kTextLeft - 525);
@@ -48,10 +48,11 @@ class Exercise10 : public SentenceHalvesWindow {
   }
 
   // A wrong try leaves the focus where it is, on the box or on "OK".
-  void AfterMark(int slot) override {
-    if (Run.IsFinished(slot) || Run.PageFinished()) ExerciseWindow::AfterMark(slot);
+  // A wrong answer leaves the focus where the learner is correcting it.
+  void FocusAfterMark(int slot) override {
+    if (Run.IsFinished(slot)) ExerciseWindow::FocusAfterMark(slot);
   }
 };
 }  // namespace
 
-QUORVANE_REGISTER_WINDOW(Exercise10, "Exercise10");
+QUORVANE_REGISTER_WINDOW(SentenceRewritingWindow, "Exercise10");

@@ -1,10 +1,9 @@
-// Exercise9: the learner writes a whole sentence (a question, a negative sentence, reported
+// SentenceWritingWindow: the learner writes a whole sentence (a question, a negative sentence, reported
 // speech, the passive), sometimes after a given opening.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "content/program_state.h"
 #include "exercises/typed/sentence_halves_window.h"
 #include "exercises/typed/sentence_writing.h"
 #include "ui/twips.h"
@@ -12,9 +11,9 @@
 using namespace ExerciseUi;
 
 namespace {
-class Exercise9 : public SentenceHalvesWindow {
+class SentenceWritingWindow : public SentenceHalvesWindow {
  public:
-  explicit Exercise9(QWidget* parent) : SentenceHalvesWindow(parent, 9) {
+  explicit SentenceWritingWindow(QWidget* parent) : SentenceHalvesWindow(parent, 9) {
     Label2.resize(PageSize);
     Label8.resize(PageSize);
     for (int i = 0; i < PageSize; ++i) {
@@ -63,7 +62,7 @@ class Exercise9 : public SentenceHalvesWindow {
       Text1[slot]->setCursorPosition(caret_);
   }
 
-  void ShowAnswer(int slot) override { ShowSentence(slot, Item(slot, 3)); }
+  void OnRevealed(int slot) override { ShowSentence(slot, Item(slot, 3)); }
 
  private:
   void ShowSentence(int slot, const QString& sentence) {
@@ -76,4 +75,4 @@ class Exercise9 : public SentenceHalvesWindow {
 };
 }  // namespace
 
-QUORVANE_REGISTER_WINDOW(Exercise9, "Exercise9");
+QUORVANE_REGISTER_WINDOW(SentenceWritingWindow, "Exercise9");

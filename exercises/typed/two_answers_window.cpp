@@ -1,9 +1,8 @@
-// Exercise2: two answers per item (two forms of a word) in two boxes, each judged on its own.
+// TwoAnswersWindow: two answers per item (two forms of a word) in two boxes, each judged on its own.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "content/program_state.h"
 #include "exercises/framework/exercise_window.h"
 #include "exercises/typed/two_answers.h"
 #include "ui/twips.h"
@@ -14,9 +13,9 @@ constexpr int kPromptLeft = 540, kFirstLeft = 2460, kBoxWidth = 1800, kHasLeft =
 constexpr int kHeadingTop = 150, kFirstStripTop = 690, kPitch = 870;
 const QColor kLockedGrey{0x80, 0x80, 0x80};
 
-class Exercise2 : public ExerciseWindow {
+class TwoAnswersWindow : public ExerciseWindow {
  public:
-  explicit Exercise2(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(2)) {
+  explicit TwoAnswersWindow(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(2)) {
     using ExerciseUi::Numbered;
     const int stripLeft = Twips(QuestionBox[0]->x()), stripWidth = Twips(QuestionBox[0]->width());
     Headings = ExerciseUi::Box(Background, Numbered("QuestionBox", PageSize), ExerciseUi::kGrey,
@@ -61,8 +60,8 @@ class Exercise2 : public ExerciseWindow {
     Label6[slot]->setPalette(pal);
   }
 
-  void StartRunExtras() override {
-    const auto& headings = State().Exercise.ColumnHeadings;
+  void OnRunStart() override {
+    const auto& headings = Exercise().ColumnHeadings;
     const int left[3] = {kPromptLeft, kFirstLeft, SecondBoxLeft(RunTitle())};
     for (int c = 0; c < 3; ++c) {
       Heading[c]->setText(headings[c + 1]);
@@ -109,7 +108,7 @@ class Exercise2 : public ExerciseWindow {
     return v.right();
   }
 
-  void ShowAnswer(int slot) override {
+  void OnRevealed(int slot) override {
     if (Text1[slot]->isEnabled()) Text1[slot]->setText(Item(slot, 2));
     if (Text2[slot]->isEnabled()) Text2[slot]->setText(Item(slot, 3));
   }
@@ -129,8 +128,6 @@ class Exercise2 : public ExerciseWindow {
       Text2[slot]->setFocus();
   }
 
-  bool ShowsThirdNotesColumn() const override { return ShowsHas(RunTitle()); }
-
   // Each box is called by the heading over it ("Past simple 3: go").
   QString SlotPrompt(int slot) const override { return Label2[slot]->text(); }
   QString BoxName(int slot, const QLineEdit* box, const QString& prompt) const override {
@@ -142,4 +139,4 @@ class Exercise2 : public ExerciseWindow {
 };
 }  // namespace
 
-QUORVANE_REGISTER_WINDOW(Exercise2, "Exercise2");
+QUORVANE_REGISTER_WINDOW(TwoAnswersWindow, "Exercise2");

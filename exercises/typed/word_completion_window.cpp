@@ -1,18 +1,17 @@
-// Exercise11: a prompt and an answer box that already holds the start of the answer (or
+// WordCompletionWindow: a prompt and an answer box that already holds the start of the answer (or
 // the word to change); the learner completes the word.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "content/program_state.h"
 #include "exercises/framework/exercise_window.h"
 #include "exercises/typed/word_completion.h"
 #include "ui/twips.h"
 
 namespace {
-class Exercise11 : public ExerciseWindow {
+class WordCompletionWindow : public ExerciseWindow {
  public:
-  explicit Exercise11(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(11)) {
+  explicit WordCompletionWindow(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(11)) {
     Label2.resize(PageSize);
     for (int i = 0; i < PageSize; ++i) {
       Label2[i] = ExerciseUi::Line(QuestionBox[i], ExerciseUi::Numbered("Label2", i),
@@ -30,7 +29,7 @@ class Exercise11 : public ExerciseWindow {
  protected:
   bool Association() const { return CaretAfterGivenStart(RunTitle()); }
 
-  void StartRunExtras() override { HelpLabel->setEnabled(State().Exercise.Header.HelpKind > 0); }
+  void OnRunStart() override { HelpLabel->setEnabled(Exercise().Header.HelpKind > 0); }
 
   void FillSlot(int slot, int item) override {
     Label2[slot]->setText(ItemText(item, 1));
@@ -39,7 +38,7 @@ class Exercise11 : public ExerciseWindow {
     Text1[slot]->setCursorPosition(0);
   }
 
-  void AfterDrawPage() override {
+  void OnPageShown() override {
     ExerciseWindow::FocusSlot(0);
     Text1[0]->setCursorPosition(Association() ? Text1[0]->text().size() : 0);
   }
@@ -60,14 +59,15 @@ class Exercise11 : public ExerciseWindow {
     if (Run.IsFinished(slot)) Label2[slot]->setEnabled(false);
   }
 
-  void ShowAnswer(int slot) override {
+  void OnRevealed(int slot) override {
     Text1[slot]->setText(Item(slot, 2));
     Label2[slot]->setEnabled(false);
   }
 
   // After a wrong answer the focus stays where it is (on "OK" after a click).
-  void AfterMark(int slot) override {
-    if (Run.IsFinished(slot) || Run.PageFinished()) ExerciseWindow::AfterMark(slot);
+  // A wrong answer leaves the focus where the learner is correcting it.
+  void FocusAfterMark(int slot) override {
+    if (Run.IsFinished(slot)) ExerciseWindow::FocusAfterMark(slot);
   }
 
   void FocusSlot(int slot) override {
@@ -79,4 +79,4 @@ class Exercise11 : public ExerciseWindow {
 };
 }  // namespace
 
-QUORVANE_REGISTER_WINDOW(Exercise11, "Exercise11");
+QUORVANE_REGISTER_WINDOW(WordCompletionWindow, "Exercise11");

@@ -201,10 +201,6 @@ QString WordFormsInstruction(const QString& title, const QString& instruction) {
   return instruction;
 }
 
-bool WordFormsNotesShowThirdColumn(const QString& title) {
-  return title == kSimplePastIrregular;
-}
-
 QString LowerFoundLetter(const QString& text) {
   if (text.isEmpty() || text[0].unicode() >= 97) return text;
   int code = text[0].unicode();

@@ -20,9 +20,6 @@ bool WordFormsAnswerRight(const QString& title, const QString& column1, const QS
 // The instruction shown above the items.
 QString WordFormsInstruction(const QString& title, const QString& instruction);
 
-// Whether the word table of the notes shows its third column for the title.
-bool WordFormsNotesShowThirdColumn(const QString& title);
-
 // "Find the Letter" keeps its one-letter box in small letters: a character below "a" moves
 // up by 32 until it reaches "a" or beyond. Returns the text unchanged when nothing moves.
 QString LowerFoundLetter(const QString& text);

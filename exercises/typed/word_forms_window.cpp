@@ -1,4 +1,4 @@
-// Exercise1: a word or phrase per item, one typed answer (a past form, a plural, a word
+// WordFormsWindow: a word or phrase per item, one typed answer (a past form, a plural, a word
 // formed from another, or the letter missing from a word).
 #include <QLabel>
 #include <QLineEdit>
@@ -13,9 +13,9 @@ namespace {
 // Answer boxes, in twips inside the strip: a word, or one letter centred in the same place.
 constexpr int kBoxLeft = 3360, kBoxWidth = 2040, kLetterWidth = 600;
 
-class Exercise1 : public ExerciseWindow {
+class WordFormsWindow : public ExerciseWindow {
  public:
-  explicit Exercise1(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(1)) {
+  explicit WordFormsWindow(QWidget* parent) : ExerciseWindow(parent, PageSizeOf(1)) {
     Label2.resize(PageSize);
     for (int i = 0; i < PageSize; ++i) {
       Label2[i] = ExerciseUi::Line(QuestionBox[i], ExerciseUi::Numbered("Label2", i),
@@ -68,7 +68,7 @@ class Exercise1 : public ExerciseWindow {
     if (right && FindLetter()) Label2[slot]->setText(FoundWord(Item(slot, 2), Text1[slot]->text()));
   }
 
-  void ShowAnswer(int slot) override {
+  void OnRevealed(int slot) override {
     if (FindLetter()) {
       Label2[slot]->setText(Item(slot, 2));
       Text1[slot]->setText(Item(slot, 3));
@@ -82,9 +82,7 @@ class Exercise1 : public ExerciseWindow {
     // The one-letter box is full after a wrong try: the next letter typed replaces it.
     if (FindLetter()) Text1[slot]->selectAll();
   }
-
-  bool ShowsThirdNotesColumn() const override { return WordFormsNotesShowThirdColumn(RunTitle()); }
 };
 }  // namespace
 
-QUORVANE_REGISTER_WINDOW(Exercise1, "Exercise1");
+QUORVANE_REGISTER_WINDOW(WordFormsWindow, "Exercise1");

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "app/message_dialog.h"
+#include "app/user_commands_window.h"
 #include "content/exercise_file.h"
 #include "content/program_state.h"
 #include "exercises/exercise_window_harness.h"
@@ -25,7 +26,6 @@
 #include "users/change_password_dialog.h"
 #include "users/get_name_dialog.h"
 #include "users/new_user_form_dialog.h"
-#include "users/user_commands_window.h"
 
 namespace {
 struct Heard {
@@ -275,9 +275,10 @@ class AccessibleTreeTest : public QObject, ExerciseWindowHarness {
       std::function<QWidget*()> open;
       std::function<void(QWidget*)> close;
     };
-    auto child = [](const QString& name) {
-      return [name]() -> QWidget* {
+    auto child = [this](const QString& name) {
+      return [this, name]() -> QWidget* {
         ChildWindow* w = FindChildWindow(name);
+        w->HandExercise(&loaded());  // the notes pages show the exercise loaded last
         w->Open();
         RunTimersUntilIdle();
         return w;

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app/menu_window.h"
+#include "app/user_commands_window.h"
 #include "content/fields.h"
 #include "content/program_state.h"
 #include "exercises/framework/exercise_window.h"
@@ -16,7 +17,6 @@
 #include "ui/random.h"
 #include "users/accounts.h"
 #include "users/change_password_dialog.h"
-#include "users/user_commands_window.h"
 
 class LearnerFlowTest : public QObject {
   Q_OBJECT
@@ -40,7 +40,7 @@ class LearnerFlowTest : public QObject {
           box->setText("zzz");
           QTest::keyClick(box, Qt::Key_Return);
         }
-        box->setText(State().Exercise.Item(item, 2));
+        box->setText(menu->Loaded().File.Item(item, 2));
         QTest::keyClick(box, Qt::Key_Return);
       }
       firstPage = false;
@@ -65,7 +65,7 @@ class LearnerFlowTest : public QObject {
   void answerRight(int slot) {
     ExerciseWindow* w = exercise();
     QLineEdit* box = w->Text1[slot];
-    box->setText(State().Exercise.Item(w->Run.SlotItem[slot], 2));
+    box->setText(menu->Loaded().File.Item(w->Run.SlotItem[slot], 2));
     QTest::keyClick(box, Qt::Key_Return);
   }
 
@@ -86,8 +86,8 @@ class LearnerFlowTest : public QObject {
     State().CurrentTitle = "Silent Letters";
     LoadExercise();
     QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.last()));
-    QCOMPARE(State().CurrentExerciseNumber, 103);
-    const int items = State().Exercise.Header.ItemCount;
+    QCOMPARE(menu->Loaded().Number, 103);
+    const int items = menu->Loaded().File.Header.ItemCount;
     QCOMPARE(workThrough(2), QString("You scored %1 out of %2").arg(items - 2).arg(items));
     QCOMPARE(State().WorkRecord[103], items - 2);
     QVERIFY(FindChildWindow("HomeScreen")->isVisible());
@@ -118,7 +118,7 @@ class LearnerFlowTest : public QObject {
     State().CurrentTitle = "Special Plurals";
     LoadExercise();
     RunTimersUntilIdle(100);
-    const int n = State().CurrentExerciseNumber;
+    const int n = menu->Loaded().Number;
     answerRight(0);
     menu->TopLevelOpened(0);  // a look at the menu mid-run writes the point so far
     QCOMPARE(userFileLines().value(1 + n), QByteArray("1\r"));
@@ -173,9 +173,9 @@ class LearnerFlowTest : public QObject {
     RunTimersUntilIdle(100);
     ExerciseWindow* w = exercise();
     QLineEdit* box = w->Text1[0];
-    box->setText(State().Exercise.Item(w->Run.SlotItem[0], 3));
+    box->setText(menu->Loaded().File.Item(w->Run.SlotItem[0], 3));
     QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(State().TotalScore, 1);
+    QCOMPARE(menu->Loaded().Score.TotalScore, 1);
     menu->close();  // leaves the exercise without its OK
     QCOMPARE(State().WorkRecord[122], 1);
     QCOMPARE(userFileLines().value(2 + 121), QByteArray("1\r"));

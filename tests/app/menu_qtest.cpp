@@ -120,9 +120,9 @@ class MenuTest : public QObject {
     QVERIFY(!FindChildWindow("StartScreen")->isVisible());
     AdvanceTimers(20);
     QCOMPARE(exerciseWindow()->starts, 1);
-    QCOMPARE(State().CurrentExerciseNumber, 92);
+    QCOMPARE(menu->Loaded().Number, 92);
     QCOMPARE(State().Login.RecordSaved, false);
-    QCOMPARE(State().Exercise.Item(2, 1), QString("Two."));
+    QCOMPARE(menu->Loaded().File.Item(2, 1), QString("Two."));
   }
 
   // A choice made from the menu bar by keyboard hands the keyboard to the window opened at
@@ -161,42 +161,42 @@ class MenuTest : public QObject {
       State().CurrentTitle = c.title;
       LoadExercise();
       QVERIFY2(messages.last().contains(c.words), qPrintable(messages.last()));
-      QCOMPARE(State().CurrentExerciseNumber, 92);
-      QCOMPARE(State().Exercise.Item(2, 1), QString("Two."));
-      QCOMPARE(State().Exercise.Header.ExerciseType, 24);
+      QCOMPARE(menu->Loaded().Number, 92);
+      QCOMPARE(menu->Loaded().File.Item(2, 1), QString("Two."));
+      QCOMPARE(menu->Loaded().File.Header.ExerciseType, 24);
       QVERIFY(exerciseWindow()->isVisible());
     }
   }
 
   void essayTopicsFillColumnOneOnly() {
     dir.write("Notes/Reports.txt", "2\r\nA report on +5 meals\r\n\"Say @why@, briefly\"\r\n");
-    const int number = State().CurrentExerciseNumber;
-    State().Exercise.Item(1, 2) = "kept";
+    const int number = menu->Loaded().Number;
+    menu->Loaded().File.Item(1, 2) = "kept";
     messages.messages.clear();
     menu->OpenEssayTopics("Reports");
     QVERIFY(messages.messages.isEmpty());
     QCOMPARE(State().CurrentTitle, QString("Reports"));
-    QCOMPARE(State().Exercise.Header.ItemCount, 2);
-    QCOMPARE(State().Exercise.Item(1, 1), QString("A report on ") + QChar(0xA3) + "5 meals");
-    QCOMPARE(State().Exercise.Item(2, 1), QString("Say \"why\", briefly"));
-    QCOMPARE(State().Exercise.Item(1, 2), QString("kept"));
-    QCOMPARE(State().CurrentExerciseNumber, number);
+    QCOMPARE(menu->Topics().File.Header.ItemCount, 2);
+    QCOMPARE(menu->Topics().File.Item(1, 1), QString("A report on ") + QChar(0xA3) + "5 meals");
+    QCOMPARE(menu->Topics().File.Item(2, 1), QString("Say \"why\", briefly"));
+    QCOMPARE(menu->Loaded().File.Item(1, 2), QString("kept"));
+    QCOMPARE(menu->Loaded().Number, number);
 
     dir.write("Notes/Letters.txt", "3\r\nOnly one\r\n");
     menu->OpenEssayTopics("Letters");
     QVERIFY2(messages.last().contains("\"Letters.txt\" could not be read completely"),
              qPrintable(messages.last()));
-    QCOMPARE(State().Exercise.Item(1, 1), QString("Only one"));
+    QCOMPARE(menu->Topics().File.Item(1, 1), QString("Only one"));
   }
 
   void aTitleWithoutACatalogueRowKeepsNoNumber() {
     // The number of the exercise loaded before would put its score on another line.
     dir.write("Exercises/Spare Lines.txt", "24,0,i,p,1\r\nA line.,A line.\r\n0\r\n");
-    QVERIFY(State().CurrentExerciseNumber != 0);
+    QVERIFY(menu->Loaded().Number != 0);
     State().CurrentTitle = "Spare Lines";
     LoadExercise();
     QVERIFY(exerciseWindow()->isVisible());
-    QCOMPARE(State().CurrentExerciseNumber, 0);
+    QCOMPARE(menu->Loaded().Number, 0);
   }
 
   void hidingAllReenablesTheGamesAndClosesNotes() {

@@ -71,7 +71,7 @@ class StartUpTest : public QObject {
       State().CurrentTitle = title;
       LoadExercise();
       RunTimersUntilIdle();
-      last = FindChildWindow(QStringLiteral("Exercise%1").arg(State().Exercise.Header.ExerciseType));
+      last = FindChildWindow(QStringLiteral("Exercise%1").arg(menu->Loaded().File.Header.ExerciseType));
       if (!first) first = last;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -87,18 +87,19 @@ TEST(Catalog, NoScoreIsFiledUnderAnotherExercise) {
 
   // A learner scores 5 in exercise 4, then full marks in "Title 3" and in a title with no row.
   dir.activate();
-  ResetRunState();
+  ResetWorkRecord();
   State().Catalog = cat;
   State().Login = LoginState{};
   State().Login.UserName = "Anna";
   State().Login.FileKey = "anna";
+  LoadedExercise run;
   for (auto [title, score] : {std::pair{"Title 4", 5}, {"Title 3", 9}, {"Not Listed", 9}}) {
     dir.write(QString("Exercises/") + title + ".txt", "1,0,i,p,1\r\na,b\r\n0\r\n");
     ExerciseLoad load = LoadExerciseFile(title);
     ASSERT_TRUE(load.exercise) << load.message.toStdString();
-    CommitExerciseLoad(std::move(load));
-    State().TotalScore = static_cast<std::int16_t>(score);
-    StoreBestScore();
+    CommitExerciseLoad(std::move(load), run);
+    run.Score.TotalScore = static_cast<std::int16_t>(score);
+    StoreBestScore(run.Number, run.Score);
   }
   const auto scored =
       std::count_if(State().WorkRecord.begin() + 1, State().WorkRecord.end(), [](auto s) { return s >= 0; });

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/course_check.h"
 #include "content/catalog.h"
-#include "content/course_check.h"
 #include "content/course_plan.h"
 #include "content/exercise_file.h"
 #include "content/fields.h"

@@ -75,8 +75,10 @@ class ExerciseWindowHarness {
     QTest::mouseMove(word, p);
     QTest::mouseRelease(word, Qt::LeftButton, {}, p);
   }
+  // The exercise the menu loaded last, with the score of its run.
+  LoadedExercise& loaded() const { return menu->Loaded(); }
   // Column c of the item shown in a slot.
-  QString column(int slot, int c) { return State().Exercise.Item(window()->Run.SlotItem[slot], c); }
+  QString column(int slot, int c) { return loaded().File.Item(window()->Run.SlotItem[slot], c); }
 
   // Loads the exercise of `title` as the menu does and lets its window draw the first page.
   void open(const QString& title) {

@@ -18,23 +18,21 @@ QStringList Numbered(const QString& stem, int n) {
   return words;
 }
 
-QStringList LoadedWords() {
-  const ExerciseFile& ex = State().Exercise;
-  QStringList words;
-  for (int r = 1; r <= ex.Header.ItemCount; ++r) words << ex.Item(r, 1);
-  return words;
-}
-
 class WordListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder.activate();
-    State().Exercise = ExerciseFile{};
-    State().Exercise.Header.ItemCount = 2;
-    State().Exercise.Item(1, 1) = "loaded before";
-    State().Exercise.Item(2, 1) = "still here";
+    list.Header.ItemCount = 2;
+    list.Item(1, 1) = "loaded before";
+    list.Item(2, 1) = "still here";
+  }
+  QStringList LoadedWords() const {
+    QStringList words;
+    for (int r = 1; r <= list.Header.ItemCount; ++r) words << list.Item(r, 1);
+    return words;
   }
   TempProgramFolder folder;
+  ExerciseFile list;  // the game's word list
 };
 
 TEST_F(WordListTest, ListsThatCannotMakeAGameAreRefusedWithAMessage) {
@@ -62,7 +60,7 @@ TEST_F(WordListTest, ListsThatCannotMakeAGameAreRefusedWithAMessage) {
     const QString topic = QString::fromLatin1(c.what);
     if (!c.file.isEmpty()) folder.write("Word_lists/" + topic + ".txt", c.file);
     QString message;
-    EXPECT_FALSE(LoadWordList(topic, c.game, &message));
+    EXPECT_FALSE(LoadWordList(topic, c.game, &list, &message));
     EXPECT_TRUE(message.contains(topic + ".txt")) << message.toStdString();
     EXPECT_TRUE(message.contains(QString::fromLatin1(c.message))) << message.toStdString();
     EXPECT_EQ(LoadedWords(), QStringList({"loaded before", "still here"}));
@@ -79,14 +77,14 @@ TEST_F(WordListTest, KeepsTheEntriesTheGameCanUse) {
   QString message;
 
   // Hangman takes an entry of any length; only the word search is bound by its grid.
-  ASSERT_TRUE(LoadWordList("Birds", WordGame::Hangman, &message)) << message.toStdString();
+  ASSERT_TRUE(LoadWordList("Birds", WordGame::Hangman, &list, &message)) << message.toStdString();
   EXPECT_EQ(LoadedWords(), Numbered("bird", 20) << "a"
                                                 << "a twenty letter entry"
                                                 << "more than twenty chars"
                                                 << "ostrich");
-  EXPECT_TRUE(State().Exercise.Item(25, 1).isEmpty());
+  EXPECT_TRUE(list.Item(25, 1).isEmpty());
 
-  ASSERT_TRUE(LoadWordList("Birds", WordGame::WordSearch, &message)) << message.toStdString();
+  ASSERT_TRUE(LoadWordList("Birds", WordGame::WordSearch, &list, &message)) << message.toStdString();
   EXPECT_EQ(LoadedWords(), Numbered("bird", 20) << "a twenty letter entry"
                                                 << "ostrich"
                                                 << "?!");
@@ -103,14 +101,14 @@ TEST_F(WordListTest, DamagedListsStartOnlyGamesThatCanEnd) {
     folder.write("Word_lists/Birds.txt", DamagedCopy(birds, rng));
     const WordGame game = i % 2 ? WordGame::Hangman : WordGame::WordSearch;
     QString message;
-    if (!LoadWordList("Birds", game, &message)) {
+    if (!LoadWordList("Birds", game, &list, &message)) {
       ASSERT_FALSE(message.isEmpty());
       continue;
     }
     const QStringList words = LoadedWords();
     ASSERT_TRUE(words.size() >= 1 && words.size() <= kMaxItems);
     for (int r = static_cast<int>(words.size()) + 1; r <= kMaxItems; ++r)
-      ASSERT_TRUE(State().Exercise.Item(r, 1).isEmpty());
+      ASSERT_TRUE(list.Item(r, 1).isEmpty());
     if (game == WordGame::Hangman) {
       HangmanGame g;
       g.OpenAllLetters();

@@ -60,9 +60,14 @@ class WordSearchWindowTest : public QObject {
     QVERIFY(game->Box->Image != bare);
     AdvanceTimers(1);
     QCOMPARE(game->Box->Image, bare);
+    // A press and release at one point finds nothing and leaves a dot, for as long.
+    select(puzzle.Words[0].StartCell, puzzle.Words[0].StartCell);
+    QVERIFY(game->Box->Image != bare);
+    AdvanceTimers(1500);
+    QCOMPARE(game->Box->Image, bare);
 
     // The hint comes after 50 s and circles the first letter of a word still to find.
-    AdvanceTimers(50000 - 1500 - 1);
+    AdvanceTimers(50000 - 2 * 1500 - 1);
     QVERIFY(!game->Command4->isEnabled());
     AdvanceTimers(1);
     QTest::mouseClick(game->Command4, Qt::LeftButton);

@@ -20,9 +20,11 @@ class NotesPagesTest : public QObject {
 
   TempProgramFolder folder_;
   std::unique_ptr<MainMenuWindow> menu_;
+  LoadedExercise shown_;  // what an exercise's Help hands its notes page
 
-  static NotesPageWindow* Open(const QString& name) {
+  NotesPageWindow* Open(const QString& name) {
     auto* page = qobject_cast<NotesPageWindow*>(FindChildWindow(name));
+    page->HandExercise(&shown_);
     page->Open();
     AdvanceTimers(20);
     return page;
@@ -35,19 +37,19 @@ class NotesPagesTest : public QObject {
   static bool Shown(QWidget* w) { return w->isVisibleTo(w->window()); }
 
   // A small exercise of `rows` items (word n, form n, participle n) and a list.
-  static void LoadExercise(const QString& title, int type, int rows, QStringList extras = {}) {
-    ProgramState& s = State();
-    s.CurrentTitle = title;
-    s.Exercise = ExerciseFile{};
-    s.Exercise.Header.ExerciseType = type;
-    s.Exercise.Header.ItemCount = rows;
+  void LoadExercise(const QString& title, int type, int rows, QStringList extras = {}) {
+    LoadedExercise& s = shown_;
+    s.Title = title;
+    s.File = ExerciseFile{};
+    s.File.Header.ExerciseType = type;
+    s.File.Header.ItemCount = rows;
     for (int r = 1; r <= rows; ++r) {
-      s.Exercise.Item(r, 1) = QStringLiteral("word%1").arg(r);
-      s.Exercise.Item(r, 2) = QStringLiteral("form%1").arg(r);
-      s.Exercise.Item(r, 3) = QStringLiteral("participle%1").arg(r);
+      s.File.Item(r, 1) = QStringLiteral("word%1").arg(r);
+      s.File.Item(r, 2) = QStringLiteral("form%1").arg(r);
+      s.File.Item(r, 3) = QStringLiteral("participle%1").arg(r);
     }
-    s.Exercise.ExtraCount = static_cast<int>(extras.size());
-    for (int i = 0; i < extras.size(); ++i) s.Exercise.ExtraList[i + 1] = extras[i];
+    s.File.ExtraCount = static_cast<int>(extras.size());
+    for (int i = 0; i < extras.size(); ++i) s.File.ExtraList[i + 1] = extras[i];
   }
 
  private slots:
@@ -59,7 +61,7 @@ class NotesPagesTest : public QObject {
 
   void wordTableListShowsOnlyAtTheEnd() {
     LoadExercise("Adjectives from Verbs", 1, 45, {"-able", "-ful"});
-    State().Exercise.Item(1, 2) = "deceptive";
+    shown_.File.Item(1, 2) = "deceptive";
     NotesPageWindow* page = Open("HelpPage1");
     QVERIFY(page->isWindow());
     QCOMPARE(page->LabelTitle->text(), QString("Adjectives from Verbs"));
@@ -92,9 +94,8 @@ class NotesPagesTest : public QObject {
 
   void wordTableThirdColumnFollowsTheOpener() {
     LoadExercise("Irregular Past Tenses", 2, 3);
-    State().Exercise.Item(2, 2) = "burnt";
+    shown_.File.Item(2, 2) = "burnt";
     auto* page = static_cast<HelpPage1Window*>(FindChildWindow("HelpPage1"));
-    page->setProperty("ShowThirdColumn", true);
     Open("HelpPage1");
     QVERIFY(Shown(Box(page, 2)));
     QCOMPARE(Box(page, 1)->width(), Px(2445));
@@ -127,8 +128,8 @@ class NotesPagesTest : public QObject {
     folder_.write("Notes/Word Order.txt",
                   "Adjectives\r\n\"opinion, size, age\"\r\n\"a @nice@ +2 cake\"\r\n3 + 4\r\n");
     LoadExercise("Adverbs Word Order", 10, 5);
-    State().Exercise.Header.HelpKind = 2;
-    State().Exercise.Header.NotesFile = "Word Order";
+    shown_.File.Header.HelpKind = 2;
+    shown_.File.Header.NotesFile = "Word Order";
     MessageRecorder messages;
     NotesPageWindow* page = Open("HelpPage2");
     QCOMPARE(Box(page, 0)->rows(), (QStringList{"Adjectives", "opinion, size, age",
@@ -137,7 +138,7 @@ class NotesPagesTest : public QObject {
     QVERIFY(messages.messages.isEmpty());
     page->Close();
 
-    State().Exercise.Header.NotesFile = "Missing Notes";
+    shown_.File.Header.NotesFile = "Missing Notes";
     Open("HelpPage2");
     QVERIFY(page->isVisible());
     QVERIFY(Box(page, 0)->rows().isEmpty());
@@ -184,7 +185,7 @@ class NotesPagesTest : public QObject {
 
   void glossaryBodyStartsBelowTheList() {
     LoadExercise("Rhyming Slang", 4, 80, {"Cockney", "London"});
-    State().Exercise.Item(1, 2) = "teeth";
+    shown_.File.Item(1, 2) = "teeth";
     NotesPageWindow* page4 = Open("HelpPage4");
     QCOMPARE(Box(page4, 1)->rows().first(), QString("teeth (pronounced 'teef')"));
     QVERIFY(Shown(Box(page4, 3)));

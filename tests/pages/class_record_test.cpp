@@ -223,26 +223,4 @@ TEST(ClassRecord, ReadsEveryLearnerAndListsWhatCannotBeRead) {
   EXPECT_TRUE(ReadClassRecords(dir.filePath("missing/")).learners.empty());
 }
 
-TEST(ClassRecord, OnlyTheTeacherSeesTheClass) {
-  LoginState login;
-  login.TeacherPassword = "chalk";
-  login.MasterPassword = "master";
-  EXPECT_EQ(ClassAccessFor(login), ClassAccess::AskPassword);
-  for (const char* typed : {"chalk", "master"}) EXPECT_TRUE(OpensClass(typed, login)) << typed;
-  for (const char* typed : {"", "Chalk", "chalk "}) EXPECT_FALSE(OpensClass(typed, login)) << typed;
-  login.TeacherPassword.clear();
-  login.MasterPassword.clear();
-  EXPECT_FALSE(OpensClass("", login));             // no teacher file: nothing opens it
-  login.TeacherPassword = *HashPassword("chalk");  // as this version keeps it
-  EXPECT_TRUE(OpensClass("chalk", login));
-  EXPECT_FALSE(OpensClass("Chalk", login));
-
-  login.UserName = "Anna";
-  login.FileKey = "anna";
-  EXPECT_EQ(ClassAccessFor(login), ClassAccess::Refused);
-  login.UserName = "Teacher";
-  login.FileKey = "teacher";
-  EXPECT_EQ(ClassAccessFor(login), ClassAccess::Open);
-}
-
 }  // namespace

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/menu_window.h"
+#include "app/user_commands_window.h"
 #include "content/program_state.h"
 #include "pages/class_window.h"
 #include "pages/record_chart_widget.h"
@@ -20,7 +21,7 @@
 #include "ui/clock.h"
 #include "ui/frame_widget.h"
 #include "ui/timer.h"
-#include "users/user_commands_window.h"
+#include "users/accounts.h"
 #include "users/user_file.h"
 
 class ClassWindowTest : public QObject {
@@ -29,10 +30,10 @@ class ClassWindowTest : public QObject {
   TempProgramFolder folder_;
   std::unique_ptr<MainMenuWindow> menu_;
 
-  void WriteUser(const QString& file, const QString& name,
-                 std::initializer_list<std::pair<int, int>> scores) {
+  void WriteUser(const QString& file, const QString& name, std::initializer_list<std::pair<int, int>> scores,
+                 const QString& password = "pw") {
     UserFile u;
-    u.Password = "pw";
+    u.Password = password;
     u.Name = name;
     for (auto [n, s] : scores) u.Scores[n] = static_cast<std::int16_t>(s);
     folder_.write("Users/" + file, UserFileBytes(u, QString(24, u'q')));
@@ -60,9 +61,9 @@ class ClassWindowTest : public QObject {
     WriteUser("anna.txt", "Anna", {{1, 18}, {2, 9}, {33, 10}});
     WriteUser("ben.txt", "Ben", {{1, 0}, {2, 0}});
     WriteUser("zoë.txt", "Zoë Ölund", {{1, 3}});
-    WriteUser("teacher.txt", "Teacher", {{1, 1}});
+    WriteUser("teacher.txt", "Teacher", {{1, 1}}, "chalk");
     folder_.write("Users/broken.txt", "only one line\r\n");
-    State().Login.TeacherPassword = "chalk";
+    ReadTeacherPassword();
     menu_ = std::make_unique<MainMenuWindow>();
     menu_->LoadMainWindow();
   }

@@ -80,7 +80,7 @@ void TempProgramFolder::startOnBundledCourse() {
   copyBundledCourse();
   activate();
   State().Catalog = ReadCatalogFile(State().NotesFolder + "Exercise List.txt");
-  ResetRunState();
+  ResetWorkRecord();
 }
 
 QString SourceDir() {

@@ -29,7 +29,7 @@ class TempProgramFolder {
   // Makes this folder the program's (SetProgramFolder).
   void activate() const;
   // The program's start-up on a copy of the bundled course, with manual timers: course
-  // copied, folder activated, catalogue read, run state reset.
+  // copied, folder activated, catalogue read, work record reset.
   void startOnBundledCourse();
 
  private:

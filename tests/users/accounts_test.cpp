@@ -13,6 +13,7 @@
 
 #include "content/fields.h"
 #include "content/program_state.h"
+#include "content/run_state.h"
 #include "pages/class_record.h"
 #include "support/test_support.h"
 #include "ui/clock.h"
@@ -34,9 +35,8 @@ class Accounts : public ::testing::Test {
  protected:
   void SetUp() override {
     folder.activate();
-    ResetRunState();
+    ResetWorkRecord();
     State().Login = LoginState{};
-    State().CurrentExerciseNumber = 0;
     WriteUser("Anna.txt", "rose", "Anna", 1, 12);
     WriteUser("mary jane.txt", "pw", "Mary Jane");
     WriteUser("Teacher.txt", "chalk", "Teacher");
@@ -78,6 +78,8 @@ class Accounts : public ::testing::Test {
   }
 
   TempProgramFolder folder;
+  int number = 0;  // the exercise loaded last, whose score a store keeps
+  RunScore score;
 };
 }  // namespace
 
@@ -131,7 +133,7 @@ TEST_F(Accounts, LoginCases) {
     EXPECT_EQ(State().Login.UserName, c.userName);
     if (c.result == LoginResult::LoginOk) {
       EXPECT_TRUE(rec.messages.isEmpty());
-      EXPECT_EQ(State().Login.UserPassword, c.userName == "Anna" ? "rose" : c.password);
+      EXPECT_TRUE(PasswordIs(HeldPassword::User, c.userName == "Anna" ? "rose" : c.password));
       EXPECT_EQ(State().WorkRecord[1], c.userName == "Anna" ? 12 : -1);
       EXPECT_EQ(State().WorkRecord[2], -1);
     } else {
@@ -146,12 +148,12 @@ TEST_F(Accounts, LoginCases) {
 }
 
 TEST_F(Accounts, StartUpReadsBothPasswordsAndAnUnreadableSettingsFileTurnsTheMasterOff) {
-  EXPECT_EQ(State().Login.TeacherPassword, "chalk");
-  EXPECT_EQ(State().Login.MasterPassword, "quillfen");
+  EXPECT_TRUE(PasswordIs(HeldPassword::Teacher, "chalk"));
+  EXPECT_TRUE(PasswordIs(HeldPassword::Master, "quillfen"));
   QFile::remove(folder.path() + kSettingsFileName);
   QDir(folder.path()).mkdir(kSettingsFileName);  // a folder where the file should be
   ReadTeacherPassword();
-  EXPECT_EQ(State().Login.MasterPassword, QString());
+  EXPECT_TRUE(PasswordIs(HeldPassword::Master, QString()));
 }
 
 // A damaged record says so, and where, whatever password was typed (its password line may
@@ -186,6 +188,26 @@ TEST_F(Accounts, AnEntryThatCannotBeOpenedIsNeitherMissingNorFree) {
   EXPECT_TRUE(QFileInfo(folder.path() + "Users/ben.txt").isDir());
 }
 
+TEST_F(Accounts, OnlyTheTeacherSeesTheClass) {
+  folder.write(kSettingsFileName, "[Accounts]\r\nMasterPassword=master\r\n");
+  ReadTeacherPassword();  // the teacher's is "chalk"
+  EXPECT_EQ(ClassAccessNow(), ClassAccess::AskPassword);
+  for (const char* typed : {"chalk", "master"}) EXPECT_TRUE(OpensClass(typed)) << typed;
+  for (const char* typed : {"", "Chalk", "chalk "}) EXPECT_FALSE(OpensClass(typed)) << typed;
+
+  LogInAnna();
+  EXPECT_EQ(ClassAccessNow(), ClassAccess::Refused);
+  LogOut();
+  ASSERT_EQ(LogIn("Teacher", "chalk"), LoginResult::LoginOk);
+  EXPECT_EQ(ClassAccessNow(), ClassAccess::Open);
+  LogOut();
+
+  QFile::remove(folder.path() + "Users/Teacher.txt");
+  QFile::remove(folder.path() + kSettingsFileName);
+  ReadTeacherPassword();
+  EXPECT_FALSE(OpensClass(""));  // no teacher file: nothing opens it
+}
+
 TEST_F(Accounts, StoreBestScoreKeepsTotalOrPageScoreByCatalogueNumber) {
   LogInAnna();
   WriteUser("Anna.txt", "rose", "Anna");  // nothing done yet, on disk either
@@ -196,11 +218,11 @@ TEST_F(Accounts, StoreBestScoreKeepsTotalOrPageScoreByCatalogueNumber) {
                                           {110, true}, {111, false}, {116, false}, {117, true},  {130, true}};
   State().WorkRecord.fill(-1);
   for (auto [n, total] : numbers) {
-    State().CurrentExerciseNumber = n;
-    State().PageScore = 7;
-    State().TotalScore = 11;
+    number = n;
+    score.PageScore = 7;
+    score.TotalScore = 11;
     State().Login.RecordSaved = false;
-    StoreBestScore();
+    StoreBestScore(number, score);
     EXPECT_EQ(Stored("Anna.txt").Scores[n], total ? 11 : 7) << n;
   }
 }
@@ -209,22 +231,22 @@ TEST_F(Accounts, StoreBestScoreKeepsTheBestAndWritesOncePerExercise) {
   LogInAnna();
   ProgramState& s = State();
   MessageRecorder rec;
-  s.CurrentExerciseNumber = 5;
-  s.TotalScore = 0;
-  StoreBestScore();  // a first 0 replaces "never done"
+  number = 5;
+  score.TotalScore = 0;
+  StoreBestScore(number, score);  // a first 0 replaces "never done"
   EXPECT_EQ(s.WorkRecord[5], 0);
   EXPECT_EQ(Stored("Anna.txt").Scores[5], 0);
   EXPECT_TRUE(s.Login.RecordSaved);
 
-  s.TotalScore = 9;
-  StoreBestScore();  // already written since the load: memory only
+  score.TotalScore = 9;
+  StoreBestScore(number, score);  // already written since the load: memory only
   EXPECT_EQ(s.WorkRecord[5], 9);
   EXPECT_EQ(Stored("Anna.txt").Scores[5], 0);
 
   s.Login.RecordSaved = false;  // the next exercise is loaded
-  s.CurrentExerciseNumber = 1;
-  s.TotalScore = 4;
-  StoreBestScore();  // lower than the stored 12; the write carries slot 5 from memory
+  number = 1;
+  score.TotalScore = 4;
+  StoreBestScore(number, score);  // lower than the stored 12; the write carries slot 5 from memory
   const UserFile file = Stored("Anna.txt");
   EXPECT_EQ(file.Scores[1], 12);
   EXPECT_EQ(file.Scores[5], 9);
@@ -234,9 +256,9 @@ TEST_F(Accounts, StoreBestScoreKeepsTheBestAndWritesOncePerExercise) {
 
   LogOut();
   s.Login.RecordSaved = false;
-  s.TotalScore = 30;
+  score.TotalScore = 30;
   const QByteArray before = Bytes("Anna.txt");
-  StoreBestScore();
+  StoreBestScore(number, score);
   EXPECT_EQ(s.WorkRecord[1], 12);
   EXPECT_EQ(Bytes("Anna.txt"), before);
 }
@@ -249,9 +271,9 @@ TEST_F(Accounts, AFailedWriteKeepsTheLearnerAndTheScoreForTheNextSave) {
   QDir(folder.path()).rename("Users", "Users.away");
   folder.write("Users", "not a folder");
   MessageRecorder rec;
-  State().CurrentExerciseNumber = 3;
-  State().TotalScore = 5;
-  StoreBestScore();
+  number = 3;
+  score.TotalScore = 5;
+  StoreBestScore(number, score);
   EXPECT_EQ(rec.messages, QStringList{"Your score could not be saved: Not a directory." + kKept});
   EXPECT_TRUE(State().LoggedIn());
   EXPECT_FALSE(State().Login.RecordSaved);
@@ -260,7 +282,7 @@ TEST_F(Accounts, AFailedWriteKeepsTheLearnerAndTheScoreForTheNextSave) {
   QFile::remove(folder.path() + "Users");
   QDir(folder.path()).rename("Users.away", "Users");
   EXPECT_EQ(Bytes("Anna.txt"), before);
-  StoreBestScore();
+  StoreBestScore(number, score);
   EXPECT_EQ(rec.messages.size(), 1);
   EXPECT_TRUE(State().Login.RecordSaved);
   EXPECT_EQ(Stored("Anna.txt").Scores[3], 5);
@@ -406,13 +428,13 @@ TEST_F(Accounts, NewUsers) {
 TEST_F(Accounts, ANewTeacherSetsTheTeachersPassword) {
   QFile::remove(folder.path() + "Users/Teacher.txt");
   ReadTeacherPassword();
-  EXPECT_EQ(State().Login.TeacherPassword, QString());
+  EXPECT_TRUE(PasswordIs(HeldPassword::Teacher, QString()));
   MessageRecorder rec;
   EXPECT_EQ(CreateUser("Teacher", "slate", "slate"), NewUserResult::Created);
-  EXPECT_TRUE(PasswordOpens("slate", State().Login.TeacherPassword));
+  EXPECT_TRUE(PasswordIs(HeldPassword::Teacher, "slate"));
   ReadTeacherPassword();
-  EXPECT_TRUE(PasswordOpens("slate", State().Login.TeacherPassword));
-  EXPECT_TRUE(IsPasswordHash(State().Login.TeacherPassword));
+  EXPECT_TRUE(PasswordIs(HeldPassword::Teacher, "slate"));
+  EXPECT_TRUE(IsPasswordHash(Stored("teacher.txt").Password));
 }
 
 TEST_F(Accounts, ChangingPasswords) {
@@ -439,7 +461,7 @@ TEST_F(Accounts, ChangingPasswords) {
   // The teacher's new password opens every account at once; the old one no longer does.
   EXPECT_EQ(LogIn("Anna", "chalk"), LoginResult::WrongPassword);
   EXPECT_EQ(LogIn("Anna", "board"), LoginResult::LoginOk);
-  EXPECT_TRUE(PasswordOpens("lily", State().Login.UserPassword));
+  EXPECT_TRUE(PasswordIs(HeldPassword::User, "lily"));
   EXPECT_EQ(QDir(folder.path() + "Users").entryList(QDir::Files).size(), 3);
 }
 
@@ -471,16 +493,16 @@ TEST_F(Accounts, ASaveMergesWithWhatIsOnDiskNow) {
   folder.write("Users/Anna.txt", UserFileBytes(other, DrawFiller()));
 
   MessageRecorder rec;
-  State().CurrentExerciseNumber = 5;
-  State().TotalScore = 9;
-  StoreBestScore();
+  number = 5;
+  score.TotalScore = 9;
+  StoreBestScore(number, score);
   UserFile file = Stored("Anna.txt");
   EXPECT_EQ(file.Scores[1], 30);
   EXPECT_EQ(file.Scores[5], 9);
   EXPECT_EQ(file.Scores[7], 20);
   EXPECT_TRUE(PasswordOpens("tulip", file.Password));
   EXPECT_EQ(State().WorkRecord[7], 20);
-  EXPECT_EQ(State().Login.UserPassword, file.Password);
+  EXPECT_TRUE(PasswordIs(HeldPassword::User, "tulip"));
 
   // A password changed here wins over the file's, and the scores still merge.
   other = file;
@@ -502,9 +524,9 @@ TEST_F(Accounts, ARecordDamagedOnDiskIsNotWrittenOver) {
   const QByteArray damaged = Bytes("Anna.txt").replace("\r\n-1\r\n-1\r\n", "\r\n-1\r\nlots\r\n");
   folder.write("Users/Anna.txt", damaged);
   MessageRecorder rec;
-  State().CurrentExerciseNumber = 5;
-  State().TotalScore = 9;
-  StoreBestScore();
+  number = 5;
+  score.TotalScore = 9;
+  StoreBestScore(number, score);
   EXPECT_EQ(Bytes("Anna.txt"), damaged);
   EXPECT_EQ(rec.messages,
             QStringList{"The record of \"Anna\" is damaged (line 5: \"lots\" is not a whole number).\r\n" +
@@ -553,14 +575,14 @@ TEST_F(Accounts, TheTeachersRecordCanLiveInAFolderOfItsOwn) {
   State().TeacherFolder = folder.path() + "Teacher/";
   WriteUser("teacher.txt", "forged", "Teacher");
   ReadTeacherPassword();
-  EXPECT_EQ(State().Login.TeacherPassword, QString());
+  EXPECT_TRUE(PasswordIs(HeldPassword::Teacher, QString()));
   MessageRecorder rec;
   EXPECT_EQ(LogIn("Anna", "forged"), LoginResult::WrongPassword);
   EXPECT_EQ(CreateUser("Teacher", "slate", "slate"), NewUserResult::Created);
   EXPECT_TRUE(QFileInfo::exists(folder.path() + "Teacher/teacher.txt"));
   LogOut();
   ReadTeacherPassword();
-  EXPECT_TRUE(PasswordOpens("slate", State().Login.TeacherPassword));
+  EXPECT_TRUE(PasswordIs(HeldPassword::Teacher, "slate"));
   EXPECT_EQ(LogIn("Anna", "slate"), LoginResult::LoginOk);
 }
 
@@ -574,9 +596,9 @@ TEST_F(Accounts, AnOlderPasswordLineOpensAndIsReplacedByAHashAtTheNextSave) {
   EXPECT_EQ(LogIn("Anna", "Rose"), LoginResult::WrongPassword);
   EXPECT_EQ(rec.last(), "Incorrect password");
   LogInAnna();
-  State().CurrentExerciseNumber = 3;
-  State().TotalScore = 2;
-  StoreBestScore();
+  number = 3;
+  score.TotalScore = 2;
+  StoreBestScore(number, score);
   const QByteArray newer = Bytes("Anna.txt");
   EXPECT_TRUE(newer.startsWith("\"$argon2id$")) << newer.left(40).constData();
   EXPECT_FALSE(newer.contains(olderLine));
@@ -601,11 +623,11 @@ TEST_F(Accounts, AnOlderPasswordLineOpensAndIsReplacedByAHashAtTheNextSave) {
   LogOut();
   EXPECT_TRUE(Bytes("Teacher.txt").startsWith("\"$argon2id$"));
   ReadTeacherPassword();
-  EXPECT_TRUE(IsPasswordHash(State().Login.TeacherPassword));
+  EXPECT_TRUE(IsPasswordHash(Stored("Teacher.txt").Password));
   EXPECT_EQ(LogIn("Anna", "chalk"), LoginResult::LoginOk);
   LogOut();
-  EXPECT_TRUE(OpensClass("chalk", State().Login));
-  EXPECT_FALSE(OpensClass("Chalk", State().Login));
+  EXPECT_TRUE(OpensClass("chalk"));
+  EXPECT_FALSE(OpensClass("Chalk"));
   EXPECT_EQ(rec.messages, QStringList(2, "Incorrect password"));
 }
 
@@ -645,7 +667,7 @@ TEST_F(Accounts, TheTeacherIsRefusedWhereTheTeachersFolderCannotBeUsed) {
     EXPECT_EQ(rec.messages, QStringList(2, c.message));
     EXPECT_FALSE(State().LoggedIn());
     EXPECT_FALSE(QFileInfo::exists(p + "Users/teacher.txt"));
-    EXPECT_EQ(State().Login.TeacherPassword, QString());
+    EXPECT_TRUE(PasswordIs(HeldPassword::Teacher, QString()));
     // Learners are not held up by it.
     EXPECT_EQ(LogIn("Anna", "rose"), LoginResult::LoginOk);
     LogOut();
@@ -667,7 +689,7 @@ TEST_F(Accounts, ASaveSweepsItsOwnLeftOversOlderThanAMinute) {
   }
   LogInAnna();
   MessageRecorder rec;
-  StoreBestScore();
+  StoreBestScore(number, score);
   EXPECT_TRUE(rec.messages.isEmpty());
   for (const QString& f : swept) EXPECT_FALSE(QFileInfo::exists(users + f)) << f.toStdString();
   for (const QString& f : kept)
@@ -681,17 +703,17 @@ TEST_F(Accounts, OnAFolderWithoutHardLinksABusyRecordKeepsTheLearnerAndTheScore)
   RecordLock::DefaultWaitMs() = 200;
   LogInAnna();
   MessageRecorder rec;
-  State().CurrentExerciseNumber = 3;
-  State().TotalScore = 5;
-  StoreBestScore();
+  number = 3;
+  score.TotalScore = 5;
+  StoreBestScore(number, score);
   EXPECT_EQ(Stored("Anna.txt").Scores[3], 5);
 
   RecordLock other(folder.path() + "Users/anna.txt.lock");
   ASSERT_TRUE(other.Acquire());
   State().Login.RecordSaved = false;
-  State().CurrentExerciseNumber = 4;
-  State().TotalScore = 6;
-  StoreBestScore();
+  number = 4;
+  score.TotalScore = 6;
+  StoreBestScore(number, score);
   EXPECT_EQ(rec.messages,
             QStringList{"Your score could not be saved just now: the record of \"Anna\" is busy, as "
                         "another save of it has not finished." +
@@ -699,7 +721,7 @@ TEST_F(Accounts, OnAFolderWithoutHardLinksABusyRecordKeepsTheLearnerAndTheScore)
   EXPECT_TRUE(State().LoggedIn());
   EXPECT_FALSE(State().Login.RecordSaved);
   other.Release();
-  StoreBestScore();
+  StoreBestScore(number, score);
   EXPECT_EQ(rec.messages.size(), 1);
   EXPECT_EQ(Stored("Anna.txt").Scores[4], 6);
   EXPECT_EQ(Stored("Anna.txt").Scores[3], 5);

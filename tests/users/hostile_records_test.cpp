@@ -17,6 +17,7 @@
 
 #include "content/fields.h"
 #include "content/program_state.h"
+#include "content/run_state.h"
 #include "pages/class_record.h"
 #include "support/test_support.h"
 #include "users/accounts.h"
@@ -85,7 +86,7 @@ class HostileRecords : public ::testing::Test {
  protected:
   void SetUp() override {
     folder.activate();
-    ResetRunState();
+    ResetWorkRecord();
     State().Login = LoginState{};
     QDir(folder.path()).mkpath("Teacher");
     QDir(folder.path()).mkpath("Outside");
@@ -205,13 +206,13 @@ TEST_F(HostileRecords, EndInAMessageWithoutHangingOrWritingElsewhere) {
     struct stat before;
     lstat(QFile::encodeName(cara).constData(), &before);
 
-    State().CurrentExerciseNumber = 2;
-    State().TotalScore = 7;
     State().Login.RecordSaved = false;
     const std::optional<QString> saved =
         Isolated(c.otherAccount ? std::optional<uid_t>(kOtherAccount) : std::nullopt, [] {
           MessageRecorder rec;
-          StoreBestScore();
+          RunScore run;
+          run.TotalScore = 7;
+          StoreBestScore(2, run);
           return Report(rec);
         });
     ASSERT_TRUE(saved) << "the save did not end";

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/menu_window.h"
+#include "app/user_commands_window.h"
 #include "content/fields.h"
 #include "content/program_state.h"
 #include "support/test_support.h"
@@ -17,7 +18,6 @@
 #include "users/get_name_dialog.h"
 #include "users/new_user_form_dialog.h"
 #include "users/password_hash.h"
-#include "users/user_commands_window.h"
 #include "users/user_file.h"
 
 namespace {
@@ -59,7 +59,7 @@ class LoginDialogsTest : public QObject {
   void init() {
     folder = std::make_unique<TempProgramFolder>();
     folder->activate();
-    ResetRunState();
+    ResetWorkRecord();
     State().Login = LoginState{};
     UserFile anna;
     anna.Password = "rose";
@@ -249,7 +249,7 @@ class LoginDialogsTest : public QObject {
     change->Command1->setFocus();
     QTest::keyClick(change->Command1, Qt::Key_Return);
     QVERIFY(!change->isVisible());
-    QVERIFY(PasswordOpens("lily", State().Login.UserPassword));
+    QVERIFY(PasswordIs(HeldPassword::User, "lily"));
     QVERIFY(rec->messages.isEmpty());
   }
 
@@ -276,7 +276,7 @@ class LoginDialogsTest : public QObject {
 
     RunUserCommand(3);
     QVERIFY(!State().LoggedIn());
-    QVERIFY(State().Login.UserPassword.isEmpty());
+    QVERIFY(PasswordIs(HeldPassword::User, QString()));
     QCOMPARE(UserCaption(), QString("User"));
     QCOMPARE(EnabledUserEntries(), QString("1000"));
 

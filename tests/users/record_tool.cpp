@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "content/program_state.h"
+#include "content/run_state.h"
 #include "pages/class_record.h"
 #include "ui/message.h"
 #include "users/accounts.h"
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
   s.UsersFolder = users.folder;
   s.TeacherFolder = users.teacherFolder;
   ReadTeacherPassword();
-  ResetRunState();
+  ResetWorkRecord();
 
   if (args[2] == "create") return CreateUser(args[3], args[4], args[4]) == NewUserResult::Created ? 0 : 1;
   if (args[2] == "login") return LogIn(args[3], args[4]) == LoginResult::LoginOk ? 0 : 1;
@@ -52,9 +53,9 @@ int main(int argc, char** argv) {
   }
   if (args[2] == "store" && args.size() == 7) {
     if (LogIn(args[3], args[4]) != LoginResult::LoginOk) return 1;
-    s.CurrentExerciseNumber = args[5].toInt();
-    s.TotalScore = s.PageScore = static_cast<std::int16_t>(args[6].toInt());
-    StoreBestScore();
+    RunScore run;
+    run.TotalScore = run.PageScore = static_cast<std::int16_t>(args[6].toInt());
+    StoreBestScore(args[5].toInt(), run);
     return s.Login.RecordSaved ? 0 : 1;
   }
   return 2;

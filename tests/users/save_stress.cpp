@@ -19,6 +19,7 @@
 
 #include "content/fields.h"
 #include "content/program_state.h"
+#include "content/run_state.h"
 #include "ui/message.h"
 #include "users/accounts.h"
 #include "users/settings.h"
@@ -32,7 +33,7 @@ void StartIn(const QString& folder) {
   SetSystemSettingsFile(QString());
   SetProgramFolder(folder);
   State().UsersFolder = folder + "Users/";
-  ResetRunState();
+  ResetWorkRecord();
   SetMessageHandler([](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); });
   SetBeepHandler([] {});
 }
@@ -49,11 +50,11 @@ int Worker(const QString& folder, int first, int last, const QString& log, unsig
     ProgramState& s = State();
     const int n = first + static_cast<int>(random() % static_cast<unsigned>(last - first + 1));
     const auto score = static_cast<std::int16_t>(random() % 30000);
-    s.CurrentExerciseNumber = n;
-    s.TotalScore = score;
-    s.PageScore = score;
+    RunScore run;
+    run.TotalScore = score;
+    run.PageScore = score;
     s.Login.RecordSaved = false;  // as loading the next exercise does
-    StoreBestScore();
+    StoreBestScore(n, run);
     if (!s.LoggedIn()) return 3;
     if (!s.Login.RecordSaved) continue;  // told the learner; kept for the next save
     out.write(QByteArray::number(n) + ' ' + QByteArray::number(score) + '\n');

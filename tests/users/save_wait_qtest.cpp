@@ -8,6 +8,7 @@
 
 #include "app/menu_window.h"
 #include "content/program_state.h"
+#include "content/run_state.h"
 #include "support/test_support.h"
 #include "ui/frame_widget.h"
 #include "ui/timer.h"
@@ -24,7 +25,7 @@ class SaveWaitTest : public QObject {
   void aLongWaitShowsABusyPointerAndALine() {
     TempProgramFolder folder;
     folder.activate();
-    ResetRunState();
+    ResetWorkRecord();
     State().Login = LoginState{};
     UserFile anna;
     anna.Password = "rose";
@@ -52,9 +53,9 @@ class SaveWaitTest : public QObject {
       busyPointer =
           QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
     });
-    State().CurrentExerciseNumber = 3;
-    State().TotalScore = 5;
-    StoreBestScore();
+    RunScore run;
+    run.TotalScore = 5;
+    StoreBestScore(3, run);
     SetLockWaitObserver(shown);
     RecordLock::DefaultWaitMs() = RecordLock::kWaitMs;
 

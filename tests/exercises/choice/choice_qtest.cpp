@@ -5,8 +5,10 @@
 
 #include "exercises/choice/choice_exercise.h"
 #include "exercises/exercise_window_harness.h"
+#include "notes/notes_pages_window.h"
 #include "support/test_support.h"
 #include "ui/child_window_widget.h"
+#include "ui/line_box_widget.h"
 #include "ui/random.h"
 #include "ui/twips.h"
 
@@ -268,7 +270,7 @@ class ChoiceWindowTest : public QObject, ExerciseWindowHarness {
     QTest::mouseClick(control<QWidget>("HelpLabel"), Qt::LeftButton);
     RunTimersUntilIdle();
     QVERIFY(help->isVisible());
-    QCOMPARE(help->property("ShowThirdColumn"), QVariant(false));
+    QVERIFY(!qobject_cast<NotesPageWindow*>(help)->LabelText[2]->isVisible());
     help->hide();
 
     press(control<QPushButton>("Command2"));

@@ -41,7 +41,6 @@ TEST(DragWord, FileOrderOnlyForItsTwoTitles) {
 }
 
 TEST(DragWord, ScoreLineCarriesTheTotalUntilThePagesFirstMark) {
-  ResetRunState();
   ExerciseRun run;
   run.Start(12, 30);
   run.DrawPage();
@@ -76,7 +75,6 @@ struct TilePage {
   TileBoard board;
   ExerciseRun run;
   TilePage() {
-    ResetRunState();
     run.Start(12, 12);
     run.DrawPage();
     board.Deal(run.PageCount, run.PageCount);
@@ -113,7 +111,7 @@ TEST(DragWordTiles, AWrongTileBlocksItsQuestionUntilItLeaves) {
 
   EXPECT_EQ(p.drop(2, 2), DropOutcome::Right);
   EXPECT_EQ(p.run.SlotState[2], SlotRight);
-  EXPECT_EQ(State().PageScore, 1);
+  EXPECT_EQ(p.run.Score().PageScore, 1);
   // A right tile stays; a finished question takes nothing.
   EXPECT_EQ(p.drop(2, 5), DropOutcome::Refused);
   EXPECT_EQ(p.board.TileOn(2), 2);
@@ -140,7 +138,7 @@ TEST(DragWordTiles, ARevealSendsTheWrongTileHomeAndTakesItsOwn) {
 
   EXPECT_EQ(p.reveal(8), -2) << "a finished question is not revealed again";
   EXPECT_EQ(p.reveal(9), -2);
-  EXPECT_EQ(State().PageScore, 0);
+  EXPECT_EQ(p.run.Score().PageScore, 0);
 }
 
 TEST(DragWordTiles, TwoQuestionsWithTheSameWordEachTakeOnlyTheirOwnTile) {

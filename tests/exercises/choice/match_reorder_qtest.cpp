@@ -58,13 +58,13 @@ class MatchReorderWindowTest : public QObject, ExerciseWindowHarness {
     for (const QString& title : twelve + QStringList{"Proverbs", "More Wise Sayings"}) {
       form = twelve.contains(title) ? "Exercise12" : "Exercise14";
       open(title);
-      const int count = State().Exercise.Header.ItemCount;
+      const int count = loaded().File.Header.ItemCount;
       QCOMPARE(count % 10, 0);
       QLabel* question = control<QLabel>("Label2_0");
       QLabel* answer = control<QLabel>("Label6_0");
       for (int r = 1; r <= count; ++r) {
-        const ReorderItem item = ReorderTexts(form == "Exercise12" ? 12 : 14, State().Exercise.Item(r, 1),
-                                              State().Exercise.Item(r, 2));
+        const ReorderItem item =
+            ReorderTexts(form == "Exercise12" ? 12 : 14, loaded().File.Item(r, 1), loaded().File.Item(r, 2));
         if (question->fontMetrics().horizontalAdvance(item.question) > question->width() ||
             answer->fontMetrics().horizontalAdvance(item.answer) > answer->width())
           QFAIL(qPrintable(title + ": too long: " + item.question + " / " + item.answer));
@@ -90,7 +90,7 @@ class MatchReorderWindowTest : public QObject, ExerciseWindowHarness {
       QCOMPARE(tile(k)->isEnabled(), !rightAtFirst[k]);
     }
     const int firstPoints = static_cast<int>(std::count(rightAtFirst.begin(), rightAtFirst.end(), true));
-    QCOMPARE(int(State().PageScore), firstPoints);
+    QCOMPARE(int(loaded().Score.PageScore), firstPoints);
 
     // A wrong slot revealed: its tile comes into its row, the tile there goes where it was.
     const int q = int(std::find(rightAtFirst.begin(), rightAtFirst.end(), false) - rightAtFirst.begin());
@@ -149,13 +149,13 @@ class MatchReorderWindowTest : public QObject, ExerciseWindowHarness {
       }
       QTest::keyClick(focus(), Qt::Key_Return, Qt::ControlModifier);
       for (const QString& m : marks()) QVERIFY(m == "Face2.bmp");
-      QCOMPARE(int(State().PageScore), 10);
+      QCOMPARE(int(loaded().Score.PageScore), 10);
       const char* panel = pageNo == 0 ? "PagePanel" : "FinalPanel";
       QVERIFY(control<QWidget>(panel)->isVisible());
       QTest::keyClick(focus(), Qt::Key_Return);
       RunTimersUntilIdle();
     }
-    QCOMPARE(int(State().TotalScore), 20);
+    QCOMPARE(int(loaded().Score.TotalScore), 20);
     QVERIFY(!window()->isVisible());
   }
 

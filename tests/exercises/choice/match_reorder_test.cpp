@@ -65,7 +65,7 @@ TEST_F(ReorderPage, TileShuffledIntoItsOwnRowScoresAtTheFirstCheck) {
   Check();
   EXPECT_EQ(States(), (std::vector<int>{SlotRight, SlotWrong, SlotWrong, SlotWrong, SlotWrong, SlotWrong,
                                         SlotWrong, SlotWrong, SlotWrong, SlotWrong}));
-  EXPECT_EQ(State().PageScore, 1);
+  EXPECT_EQ(run.Score().PageScore, 1);
   EXPECT_TRUE(board.Locked(0));
   EXPECT_FALSE(board.Locked(1));
   EXPECT_FALSE(run.PageFinished());
@@ -75,7 +75,7 @@ TEST_F(ReorderPage, FixedAfterAWrongCheckScoresNothingAndFirstTimeRightKeepsItsP
   Draw(10);
   Arrange({0, 1, 3, 2, 5, 4, 7, 6, 9, 8});  // slots 0 and 1 right at the first check
   Check();
-  EXPECT_EQ(State().PageScore, 2);
+  EXPECT_EQ(run.Score().PageScore, 2);
 
   EXPECT_TRUE(board.Swap(2, 3));
   EXPECT_TRUE(board.Swap(4, 5));
@@ -83,7 +83,7 @@ TEST_F(ReorderPage, FixedAfterAWrongCheckScoresNothingAndFirstTimeRightKeepsItsP
   Check();
   EXPECT_EQ(States(), (std::vector<int>{SlotRight, SlotRight, SlotDone, SlotDone, SlotDone, SlotDone,
                                         SlotWrong, SlotWrong, SlotWrong, SlotWrong}));
-  EXPECT_EQ(State().PageScore, 2);
+  EXPECT_EQ(run.Score().PageScore, 2);
   EXPECT_EQ(run.FinishedOnPage, 6);
 
   // Locked rows 1 to 5 are jumped: tile 6 goes from row 7 up to row 6 and tile 7 to row 7.
@@ -92,8 +92,8 @@ TEST_F(ReorderPage, FixedAfterAWrongCheckScoresNothingAndFirstTimeRightKeepsItsP
   board.Swap(8, 9);
   Check();
   EXPECT_TRUE(run.PageFinished());
-  EXPECT_EQ(State().PageScore, 2);
-  EXPECT_EQ(State().TotalScore, 2);
+  EXPECT_EQ(run.Score().PageScore, 2);
+  EXPECT_EQ(run.Score().TotalScore, 2);
 }
 
 TEST_F(ReorderPage, RevealSwapsTheTileIntoItsRow) {
@@ -107,7 +107,7 @@ TEST_F(ReorderPage, RevealSwapsTheTileIntoItsRow) {
   EXPECT_FALSE(board.Swap(2, 5));
   Check();
   EXPECT_EQ(run.SlotState[5], SlotDone) << "a revealed slot stays without a point";
-  EXPECT_EQ(State().PageScore, 5);  // tiles 3, 4, 6, 7 and 9
+  EXPECT_EQ(run.Score().PageScore, 5);  // tiles 3, 4, 6, 7 and 9
 }
 
 TEST_F(ReorderPage, ShortLastPageMarksOnlyItsSlots) {
@@ -122,7 +122,7 @@ TEST_F(ReorderPage, ShortLastPageMarksOnlyItsSlots) {
   Check();
   EXPECT_TRUE(run.PageFinished());
   EXPECT_TRUE(run.LastPage());
-  EXPECT_EQ(State().PageScore, 1);
+  EXPECT_EQ(run.Score().PageScore, 1);
 }
 
 }  // namespace

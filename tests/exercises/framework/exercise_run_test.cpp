@@ -174,8 +174,8 @@ TEST(FirstTryScoring, OnlyAFirstTryRightAnswerScores) {
         run.Mark(0, *s == 'R');
     }
     EXPECT_EQ(run.SlotState[0], c.state);
-    EXPECT_EQ(State().PageScore, c.score);
-    EXPECT_EQ(State().TotalScore, c.score);
+    EXPECT_EQ(run.Score().PageScore, c.score);
+    EXPECT_EQ(run.Score().TotalScore, c.score);
     EXPECT_EQ(run.FinishedOnPage, c.finished);
     EXPECT_EQ(run.ScoreLine(), QStringLiteral("%1 / 10").arg(c.score));
   }
@@ -188,11 +188,11 @@ TEST(FirstTryScoring, PageScoreStartsAgainOnEveryPageButTotalRunsOn) {
   run.Mark(3, true);
   run.Mark(4, true);
   run.DrawPage();
-  EXPECT_EQ(State().PageScore, 0);
-  EXPECT_EQ(State().TotalScore, 2);
+  EXPECT_EQ(run.Score().PageScore, 0);
+  EXPECT_EQ(run.Score().TotalScore, 2);
   EXPECT_EQ(run.FinishedOnPage, 0);
   run.Start(10, 25);
-  EXPECT_EQ(State().TotalScore, 0);
+  EXPECT_EQ(run.Score().TotalScore, 0);
 }
 
 // Where the focus goes next: the first unfinished slot from here on, else from the top.

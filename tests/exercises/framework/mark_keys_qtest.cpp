@@ -28,8 +28,9 @@ class MarkKeysTest : public QObject, ExerciseWindowHarness {
   }
 
   // Slots right, wrong, byF2 and bySpace are open; right and wrong get those answers.
+  // okStaysOn: the engine's "OK" is on even while its box is empty.
   void revealFromTheKeyboard(const std::function<void(int, bool)>& answer, int right, int wrong, int bySpace,
-                             const std::function<QString(int)>& model) {
+                             const std::function<QString(int)>& model, bool okStaysOn = false) {
     for (int i : {right, wrong, bySpace}) {
       QCOMPARE(markName(i), QString("not answered"));
       QVERIFY(iconBox(i)->accessibleDescription().contains("Space"));
@@ -48,10 +49,15 @@ class MarkKeysTest : public QObject, ExerciseWindowHarness {
     QCOMPARE(box(wrong)->text(), model(wrong));
     QVERIFY(!box(wrong)->isEnabled());
 
-    // Tab goes from the empty box (its "OK" is off) to its mark; Space there reveals.
+    // Tab goes from the empty box to its mark (past its "OK" where that stays on); Space
+    // there reveals.
     box(bySpace)->clear();
     box(bySpace)->setFocus();
     QTest::keyClick(box(bySpace), Qt::Key_Tab);
+    if (okStaysOn) {
+      QCOMPARE(QApplication::focusWidget(), ok(bySpace));
+      QTest::keyClick(ok(bySpace), Qt::Key_Tab);
+    }
     QCOMPARE(QApplication::focusWidget(), iconBox(bySpace));
     QTest::keyClick(iconBox(bySpace), Qt::Key_Space);
     QCOMPARE(markName(bySpace), QString("done"));
@@ -123,10 +129,10 @@ class MarkKeysTest : public QObject, ExerciseWindowHarness {
   void wholeTextEngine() {
     form = "Exercise24";
     open("Error Correction 5");
-    const auto model = [](int i) { return State().Exercise.Item(i + 1, 2); };
-    const auto shown = [](int i) { return State().Exercise.Item(i + 1, 1); };
+    const auto model = [this](int i) { return loaded().File.Item(i + 1, 2); };
+    const auto shown = [this](int i) { return loaded().File.Item(i + 1, 1); };
     int right = -1, wrong = -1;
-    for (int i = 0; i < State().Exercise.Header.ItemCount; ++i) {
+    for (int i = 0; i < loaded().File.Header.ItemCount; ++i) {
       if (shown(i) == model(i) && right < 0) right = i;
       if (shown(i) != model(i) && wrong < 0) wrong = i;
     }
@@ -138,7 +144,7 @@ class MarkKeysTest : public QObject, ExerciseWindowHarness {
           box(i)->setText(answerRight ? model(i) : QStringLiteral("wrong"));
           enter(i);
         },
-        right, wrong, other, model);
+        right, wrong, other, model, true);
   }
 };
 

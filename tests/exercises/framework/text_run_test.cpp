@@ -28,10 +28,12 @@ class TextMarking : public testing::TestWithParam<MarkingCase> {};
 
 TEST_P(TextMarking, StatesPointsAndAnsweredCount) {
   const MarkingCase& c = GetParam();
-  State().TotalScore = 7;
-  State().Login.RecordSaved = true;
+  RunScore score;
+  score.TotalScore = 7;
+  int told = 0;  // points the run told its score's owner of
+  score.OnPoint = [&told] { ++told; };
   TextRun run;
-  run.Start(3, 3);
+  run.Start(3, 3, &score);
   const std::string steps = c.steps, accepted = c.accepted;
   for (size_t k = 0; k < steps.size(); ++k) {
     const bool changed = steps[k] == 'V' ? run.Reveal(1) : run.Mark(1, steps[k] == 'R');
@@ -41,11 +43,11 @@ TEST_P(TextMarking, StatesPointsAndAnsweredCount) {
     }
   }
   EXPECT_EQ(run.SlotState[1], c.finalState);
-  EXPECT_EQ(State().PageScore, c.points);
+  EXPECT_EQ(score.PageScore, c.points);
   EXPECT_EQ(run.AnsweredCount(), c.answered);
-  EXPECT_EQ(State().TotalScore, 7) << "a whole-text run counts in PageScore only";
+  EXPECT_EQ(score.TotalScore, 7) << "a whole-text run counts in PageScore only";
   // Only a point makes the stored record stale.
-  EXPECT_EQ(State().Login.RecordSaved, c.points == 0);
+  EXPECT_EQ(told, c.points);
   EXPECT_EQ(run.SlotState[0], SlotOpen);
   EXPECT_EQ(run.SlotState[2], SlotOpen);
 }

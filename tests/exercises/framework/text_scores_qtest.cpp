@@ -57,10 +57,10 @@ class TextScoresTest : public QObject, ExerciseWindowHarness {
     QFETCH(QString, button);
     form = QStringLiteral("Exercise%1").arg(type);
     open(title);
-    const int n = State().CurrentExerciseNumber;
+    const int n = loaded().Number;
     QVERIFY(n > 0);
     QVERIFY(State().WorkRecord[n] < 2);
-    State().TotalScore = 50;  // what a paged exercise would have counted: not this text's
+    loaded().Score.TotalScore = 50;  // what a paged exercise would have counted: not this text's
 
     // Two questions right, the rest revealed.
     TextExerciseWindow* w = textWindow();
@@ -72,7 +72,7 @@ class TextScoresTest : public QObject, ExerciseWindowHarness {
         w->RevealAnswer(slot);
       }
     }
-    QCOMPARE(State().PageScore, 2);
+    QCOMPARE(loaded().Score.PageScore, 2);
     auto* end = control<QPushButton>(button);
     QVERIFY(end->isVisible());
 

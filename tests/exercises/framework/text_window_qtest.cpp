@@ -42,9 +42,9 @@ class TextProbe : public TextExerciseWindow {
     return questions;
   }
   bool CheckAnswer(int slot) override { return Text1[slot]->text() == ItemText(slot + 1, 1); }
-  void ShowAnswer(int slot) override {
+  void OnRevealed(int slot) override {
     Text1[slot]->setText(ItemText(slot + 1, 1));
-    TextExerciseWindow::ShowAnswer(slot);
+    TextExerciseWindow::OnRevealed(slot);
   }
 };
 }  // namespace
@@ -64,14 +64,15 @@ class TextWindowTest : public QObject, ExerciseWindowHarness {
   // Opens the probe on a text whose column 1 holds the answers, as the loader would.
   void openText(const QString& title, const QStringList& answers) {
     form = "TextProbe";
-    ExerciseFile& ex = State().Exercise;
+    ExerciseFile& ex = loaded().File;
     ex = ExerciseFile{};
     ex.Header.ExerciseType = 24;
     ex.Header.Instruction = "Correct the lines.";
     ex.Header.TitlePrefix = "Writing:";
     ex.Header.ItemCount = static_cast<int>(answers.size());
     for (int r = 0; r < answers.size(); ++r) ex.Item(r + 1, 1) = answers[r];
-    State().CurrentTitle = title;
+    State().CurrentTitle = loaded().Title = title;
+    FindChildWindow(form)->HandExercise(&loaded());
     FindChildWindow(form)->Open();
     RunTimersUntilIdle();
     QVERIFY(frameWindow()->isVisible());
@@ -128,7 +129,7 @@ class TextWindowTest : public QObject, ExerciseWindowHarness {
     QVERIFY(!panel("DonePanel")->isVisible());
     QCOMPARE(text("Label9"), QString("You scored 1 out of 3"));
     QCOMPARE(text("AnotherLine"), QString("Another one?"));
-    QCOMPARE(State().PageScore, 1);
+    QCOMPARE(loaded().Score.PageScore, 1);
     QCOMPARE(focus(), control<QWidget>("ComYes"));
 
     // "Yes": the window closes and the main window loads the next text 20 ms later.

@@ -36,7 +36,7 @@ class ChoiceClozeTest : public QObject, ClozeWindowHarness {
 
   void eachStripShowsItsFourWordsWithTheRightOneSomewhere() {
     open("Alligators");
-    QCOMPARE(State().Exercise.QuestionCount, 14);
+    QCOMPARE(loaded().File.QuestionCount, 14);
     QVERIFY(next()->isEnabled());
     QVERIFY(!back()->isEnabled());
     for (int i = 0; i < 14; ++i) {
@@ -95,7 +95,7 @@ class ChoiceClozeTest : public QObject, ClozeWindowHarness {
     answer(0, true);  // right after a wrong try: finished, no point
     QCOMPARE(mark(0), QString("Face1.bmp"));
     QVERIFY(text().contains("the much\nsmaller Chinese alligator"));
-    QCOMPARE(State().PageScore, 1);
+    QCOMPARE(loaded().Score.PageScore, 1);
   }
 
   void aRevealChoosesTheRightWordAndWritesIt() {
@@ -131,7 +131,7 @@ class ChoiceClozeTest : public QObject, ClozeWindowHarness {
 
   void theLastTextOfTheChainEndsWithAllDone() {
     open("Learn and Live");
-    const int gaps = State().Exercise.QuestionCount;
+    const int gaps = loaded().File.QuestionCount;
     for (int i = 0; i < 8; ++i) clickMark(i);
     QVERIFY(next()->hasFocus());
     QTest::mouseClick(next(), Qt::LeftButton);

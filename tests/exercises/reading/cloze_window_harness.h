@@ -21,7 +21,7 @@ class ClozeWindowHarness : protected ExerciseWindowHarness {
   TextExerciseWindow* window() { return textWindow(); }
   QString text() { return control<QLabel>("TextLabel")->text(); }
   QString heading() { return control<QLabel>("Label3")->text(); }
-  const std::array<QString, 5>& options(int gap) { return State().Exercise.OptionTable[gap]; }
+  const std::array<QString, 5>& options(int gap) { return loaded().File.OptionTable[gap]; }
 
   void open(const QString& title) {
     ExerciseWindowHarness::open(title);

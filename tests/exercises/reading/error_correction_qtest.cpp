@@ -9,9 +9,9 @@ class ErrorCorrectionTest : public QObject, ExerciseWindowHarness {
   MessageRecorder messages;
   TempProgramFolder dir;
 
-  static QString model(int i) { return State().Exercise.Item(i + 1, 2); }
-  static QString shown(int i) { return State().Exercise.Item(i + 1, 1); }
-  int lines() const { return State().Exercise.Header.ItemCount; }
+  QString model(int i) const { return loaded().File.Item(i + 1, 2); }
+  QString shown(int i) const { return loaded().File.Item(i + 1, 1); }
+  int lines() const { return loaded().File.Header.ItemCount; }
 
   // Every line still open is put right by typing its model line with extra blanks.
   void finishTheRest() {
@@ -48,6 +48,11 @@ class ErrorCorrectionTest : public QObject, ExerciseWindowHarness {
     QVERIFY(ok(right)->isEnabled());
     QTest::mouseClick(ok(right), Qt::LeftButton);
     QCOMPARE(mark(right), QString("Face2.bmp"));
+
+    // "OK" stays on while a box is emptied, as it was from the start: an empty line is judged.
+    box(wrong)->clear();
+    QVERIFY(ok(wrong)->isEnabled());
+    box(wrong)->setText(shown(wrong));
 
     // A line left with its mistake is wrong; then corrected, it finishes without a point.
     QTest::mouseClick(ok(wrong), Qt::LeftButton);

@@ -188,7 +188,7 @@ class GappedLetterWindowTest : public QObject, ExerciseWindowHarness {
         const QString title = QStringLiteral("%1 %2").arg(series).arg(n);
         if (title.startsWith("Informal") && n > 1) continue;  // replaced above by small letters
         open(title);
-        const int lines = State().Exercise.Header.ItemCount;
+        const int lines = loaded().File.Header.ItemCount;
         const int markLeft = control<QWidget>("IconBox_0")->x();
         auto clear = [&](int k) {
           for (const char* name : {"Label2", "Dots", "Label8"}) {

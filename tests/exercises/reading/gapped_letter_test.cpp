@@ -114,7 +114,7 @@ TEST(GappedLetter, TwoGapsWithOneWordTakeEitherTile) {
   EXPECT_EQ(p.drop(0, 2), DropOutcome::Right);
   EXPECT_EQ(p.drop(2, 3), DropOutcome::Right);
   EXPECT_TRUE(p.run.AllAnswered());
-  EXPECT_EQ(State().PageScore, 3);
+  EXPECT_EQ(p.run.Score().PageScore, 3);
 }
 
 TEST(GappedLetter, AWrongTileStaysAndTheRightOneThenScoresNothing) {
@@ -126,7 +126,7 @@ TEST(GappedLetter, AWrongTileStaysAndTheRightOneThenScoresNothing) {
   EXPECT_EQ(p.drop(2, 1), DropOutcome::Wrong) << "wrong tries are not limited";
   EXPECT_EQ(p.drop(0, 1), DropOutcome::Right);
   EXPECT_EQ(p.run.SlotState[1], SlotDone);
-  EXPECT_EQ(State().PageScore, 0);
+  EXPECT_EQ(p.run.Score().PageScore, 0);
   EXPECT_EQ(p.drop(1, 1), DropOutcome::Refused) << "a finished gap";
   EXPECT_EQ(p.drop(1, 0), DropOutcome::Refused) << "a line without a gap";
   EXPECT_EQ(p.drop(1, 14), DropOutcome::Refused) << "a line the letter does not have";

@@ -21,7 +21,7 @@ class OpenClozeTest : public QObject, ClozeWindowHarness {
 
   void typedGapsAreJudgedWrittenAndTheFocusMovesOn() {
     open("Sleep");
-    QCOMPARE(State().Exercise.QuestionCount, 13);
+    QCOMPARE(loaded().File.QuestionCount, 13);
     QVERIFY(control<QWidget>("QuestionBox_12")->isVisible());
     QVERIFY(!control<QWidget>("QuestionBox_13")->isVisible());
     QVERIFY(box(0)->hasFocus());
@@ -86,7 +86,7 @@ class OpenClozeTest : public QObject, ClozeWindowHarness {
 
   void theLastTextOfTheChainEndsWithAllDone() {
     open("A New Camera");
-    const int gaps = State().Exercise.QuestionCount;
+    const int gaps = loaded().File.QuestionCount;
     for (int i = 0; i < gaps; ++i) clickMark(i);
     QVERIFY(window()->DonePanel->isVisible());
     QCOMPARE(window()->Label7->text(), QString("You scored 0 out of %1").arg(gaps));

@@ -41,7 +41,7 @@ class ReadingQuestionsWindowTest : public QObject, ExerciseWindowHarness {
 
   void answeringOneQuestionAtATime() {
     open("Golf in the Area");
-    const ExerciseFile& ex = State().Exercise;
+    const ExerciseFile& ex = loaded().File;
     QCOMPARE(text("Label3"), QString("Reading: Golf in the Area"));
     QCOMPARE(text("Label1"), QString("1"));
     QCOMPARE(text("Label2"), ex.Item(1, 2));
@@ -112,7 +112,7 @@ class ReadingQuestionsWindowTest : public QObject, ExerciseWindowHarness {
   // Revealed through to the end by keyboard-free clicks; "Yes" leaves the window's chain.
   void fourCitiesLeadsToTheNextWindow() {
     open("Four Cities");
-    const int count = State().Exercise.QuestionCount;
+    const int count = loaded().File.QuestionCount;
     for (int q = 1; q <= count; ++q) {
       clickMark(q - 1);
       if (q < count) click("ComNext");

@@ -21,7 +21,7 @@ class SentencePlacingWindowTest : public QObject, ExerciseWindowHarness {
 
   QWidget* strip(int i) { return control<QWidget>(QStringLiteral("QuestionBox_%1").arg(i)); }
   ReadingTextPanel* panel() { return textWindow()->findChild<ReadingTextPanel*>(); }
-  QString sentence(int q) { return State().Exercise.Item(q, 2); }
+  QString sentence(int q) { return loaded().File.Item(q, 2); }
   void answer(int i, char key) {
     box(i)->setFocus();
     QTest::keyClick(box(i), key);
@@ -105,7 +105,7 @@ class SentencePlacingWindowTest : public QObject, ExerciseWindowHarness {
     QVERIFY(!control<QWidget>("DonePanel")->isVisible());
     QCOMPARE(text("Label9"), QString("You scored 4 out of 6"));
     QCOMPARE(QApplication::focusWidget(), control<QPushButton>("ComYes"));
-    QCOMPARE(State().PageScore, 4);
+    QCOMPARE(loaded().Score.PageScore, 4);
     shown->VScroll1->setValue(shown->VScroll1->maximum());
     QVERIFY(shown->EndInView());
 

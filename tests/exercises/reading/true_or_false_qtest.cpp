@@ -16,8 +16,8 @@ class TrueOrFalseWindowTest : public QObject, ExerciseWindowHarness {
 
   QRadioButton* yes(int i) { return control<QRadioButton>(QStringLiteral("Option1_%1").arg(i)); }
   QRadioButton* no(int i) { return control<QRadioButton>(QStringLiteral("Option2_%1").arg(i)); }
-  QRadioButton* right(int i) { return State().Exercise.AnswerFlags[i + 1] == 1 ? yes(i) : no(i); }
-  QRadioButton* wrong(int i) { return State().Exercise.AnswerFlags[i + 1] == 1 ? no(i) : yes(i); }
+  QRadioButton* right(int i) { return loaded().File.AnswerFlags[i + 1] == 1 ? yes(i) : no(i); }
+  QRadioButton* wrong(int i) { return loaded().File.AnswerFlags[i + 1] == 1 ? no(i) : yes(i); }
   void pick(QRadioButton* option) { QTest::mouseClick(option, Qt::LeftButton); }
   void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
 
@@ -32,10 +32,10 @@ class TrueOrFalseWindowTest : public QObject, ExerciseWindowHarness {
 
   void markingTheStatements() {
     open("Police Dogs");
-    QCOMPARE(State().Exercise.QuestionCount, 8);
+    QCOMPARE(loaded().File.QuestionCount, 8);
     for (int i = 0; i < 8; ++i) {
       QVERIFY(control<QWidget>(QStringLiteral("QuestionBox_%1").arg(i))->isVisible());
-      QCOMPARE(control<QLabel>(QStringLiteral("Label2_%1").arg(i))->text(), State().Exercise.Item(i + 1, 2));
+      QCOMPARE(control<QLabel>(QStringLiteral("Label2_%1").arg(i))->text(), loaded().File.Item(i + 1, 2));
       QVERIFY(!ok(i)->isEnabled());
     }
 
@@ -78,7 +78,7 @@ class TrueOrFalseWindowTest : public QObject, ExerciseWindowHarness {
   // The last text of the series ends with "All done" and "OK".
   void bingoEndsTheSeries() {
     open("Bingo!");
-    const int count = State().Exercise.QuestionCount;
+    const int count = loaded().File.QuestionCount;
     for (int i = 0; i < count; ++i) {
       pick(right(i));
       enter();

@@ -9,8 +9,8 @@ class WordFormationTest : public QObject, ExerciseWindowHarness {
   MessageRecorder messages;
   TempProgramFolder dir;
 
-  static QString model(int i) { return State().Exercise.Item(i + 1, 2); }
-  int lines() const { return State().Exercise.Header.ItemCount; }
+  QString model(int i) const { return loaded().File.Item(i + 1, 2); }
+  int lines() const { return loaded().File.Header.ItemCount; }
   QString line(int i) { return control<QLabel>(QStringLiteral("Label2_%1").arg(i))->text(); }
 
   void closeTheRest() {

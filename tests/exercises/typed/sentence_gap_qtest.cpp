@@ -54,7 +54,7 @@ class SentenceGapWindowTest : public QObject, ExerciseWindowHarness {
   TempProgramFolder dir;
 
   int row(int slot) { return window()->Run.SlotItem[slot]; }
-  QString column(int slot, int c) { return State().Exercise.Item(row(slot), c); }
+  QString column(int slot, int c) { return loaded().File.Item(row(slot), c); }
   int slotOfRow(int r) {
     for (int i = 0; i < window()->Run.PageCount; ++i)
       if (row(i) == r) return i;
@@ -83,7 +83,7 @@ class SentenceGapWindowTest : public QObject, ExerciseWindowHarness {
       QVERIFY(qAbs(instruction.x() -
                    std::min(Px(kGapInstructionMaxLeft),
                             score.x() - instruction.width() - Px(ExerciseFrame::kScoreGap))) <= 1);
-      QCOMPARE(control<QWidget>("Picture1")->isVisible(), State().Exercise.Header.HelpKind != 0);
+      QCOMPARE(control<QWidget>("Picture1")->isVisible(), loaded().File.Header.HelpKind != 0);
       for (int page = 0; !control<QWidget>("FinalPanel")->isVisible(); ++page) {
         QVERIFY2(page < 2, qPrintable(title));
         for (int i = 0; i < window()->Run.PageCount; ++i) {

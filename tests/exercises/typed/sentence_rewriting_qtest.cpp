@@ -94,7 +94,7 @@ class SentenceRewritingWindowTest : public QObject, ExerciseWindowHarness {
     QFETCH(QString, window);
     form = window;
     open(title);
-    const int items = State().Exercise.Header.ItemCount;
+    const int items = loaded().File.Header.ItemCount;
     for (;;) {
       for (int i = 0; i < this->window()->Run.PageCount; ++i) {
         if (!control<QWidget>(QStringLiteral("IconBox_%1").arg(i))->isVisible())

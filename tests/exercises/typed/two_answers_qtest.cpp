@@ -31,7 +31,7 @@ class TwoAnswersWindowTest : public QObject, ExerciseWindowHarness {
       if (label("Label2", i)->text() == prompt) return i;
     return -1;
   }
-  QString column(int slot, int c) { return State().Exercise.Item(window()->Run.SlotItem[slot], c); }
+  QString column(int slot, int c) { return loaded().File.Item(window()->Run.SlotItem[slot], c); }
   // Both answers by keyboard alone: first box, Enter, second box, Enter.
   void answer(int i, const QString& first, const QString& second) {
     type(box(i, 1), first);

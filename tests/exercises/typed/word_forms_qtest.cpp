@@ -135,7 +135,7 @@ class WordFormsWindowTest : public QObject, ExerciseWindowHarness {
     QCOMPARE(text("PageScoreLine"), QString("You scored 18 out of 20"));
     QCOMPARE(text("TotalLine"), QString());
     QCOMPARE(QApplication::focusWidget(), control<QWidget>("Command1"));
-    QCOMPARE(State().PageScore, 18);
+    QCOMPARE(loaded().Score.PageScore, 18);
 
     // Opening a top-level menu renames CurrentTitle; the exercise keeps its own.
     State().CurrentTitle = "Vocabulary";
@@ -161,7 +161,7 @@ class WordFormsWindowTest : public QObject, ExerciseWindowHarness {
     QVERIFY(!control<QWidget>("PagePanel")->isVisible());
     QCOMPARE(text("FinalScoreLine"), QString("You scored 19 out of 22"));
     QCOMPARE(QApplication::focusWidget(), control<QWidget>("Command2"));
-    QCOMPARE(State().TotalScore, 19);
+    QCOMPARE(loaded().Score.TotalScore, 19);
 
     QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
     QVERIFY(!window()->isVisible());
@@ -223,10 +223,10 @@ class WordFormsWindowTest : public QObject, ExerciseWindowHarness {
     QVERIFY(!window()->isVisible());
     QVERIFY(!control<QWidget>("PagePanel")->isVisible());
     QVERIFY(FindChildWindow("HomeScreen")->isVisible());
-    QCOMPARE(State().TotalScore, 1);
+    QCOMPARE(loaded().Score.TotalScore, 1);
 
     open("Nouns from Verbs 1");
-    QCOMPARE(State().TotalScore, 0);
+    QCOMPARE(loaded().Score.TotalScore, 0);
     QCOMPARE(text("Label3"), QString("Vocabulary: Nouns from Verbs 1 (1 to 20 of 22)"));
     QCOMPARE(text("Label5"), QString("0 / 20"));
     QVERIFY(!control<QWidget>("PagePanel")->isVisible());

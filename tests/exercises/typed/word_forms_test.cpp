@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "notes/notes_text.h"
+
 namespace {
 
 struct CheckCase {
@@ -94,8 +96,8 @@ TEST(WordFormsCheck, SimplePastIrregularHasItsOwnInstructionAndThreeColumnNotes)
   EXPECT_EQ(WordFormsInstruction("Simple Past Irregular", "Write the past."),
             "Give the simple past form of these verbs");
   EXPECT_EQ(WordFormsInstruction("Simple Past Regular", "Write the past."), "Write the past.");
-  EXPECT_TRUE(WordFormsNotesShowThirdColumn("Simple Past Irregular"));
-  EXPECT_FALSE(WordFormsNotesShowThirdColumn("Simple Past Regular"));
+  EXPECT_TRUE(HelpPage1ShowsThirdColumn(1, "Simple Past Irregular"));
+  EXPECT_FALSE(HelpPage1ShowsThirdColumn(1, "Simple Past Regular"));
 }
 
 }  // namespace

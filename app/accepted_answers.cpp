@@ -1,4 +1,4 @@
-#include "content/accepted_answers.h"
+#include "app/accepted_answers.h"
 
 #include <QRegularExpression>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "content/course_check.h"
+#include "app/course_check.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,12 +7,11 @@
 #include <QSet>
 #include <QStringDecoder>
 
-#include "content/accepted_answers.h"
+#include "app/accepted_answers.h"
 #include "content/catalog.h"
 #include "content/course_plan.h"
 #include "content/course_titles.h"
 #include "content/exercise_file.h"
-#include "content/exercise_layout.h"
 #include "content/fields.h"
 #include "content/text_form.h"
 

@@ -1,4 +1,4 @@
-#include "content/course_check.h"
+#include "app/course_check.h"
 
 #include <gtest/gtest.h>
 

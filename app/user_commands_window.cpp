@@ -1,4 +1,4 @@
-#include "users/user_commands_window.h"
+#include "app/user_commands_window.h"
 
 #include <QPointer>
 
@@ -29,7 +29,7 @@ void EnableUserEntries(bool loggedIn) {
   SetMenuEnabled(QStringLiteral("MenuUser_2"), loggedIn);
   SetMenuEnabled(QStringLiteral("MenuUser_3"), loggedIn);
   // A learner logged in never sees the others' results.
-  SetMenuEnabled(QStringLiteral("MenuUser_4"), ClassAccessFor(State().Login) != ClassAccess::Refused);
+  SetMenuEnabled(QStringLiteral("MenuUser_4"), ClassAccessNow() != ClassAccess::Refused);
 }
 
 // A menu caption shows "&" only when doubled.
