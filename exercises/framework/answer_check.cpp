@@ -102,6 +102,12 @@ QString JoinSentence(const QString& before, const QString& answer, const QString
   return out + after;
 }
 
+QString PutForm(const QString& text, const QString& model, const QString& form) {
+  QString out = text;
+  if (form.startsWith(u'\'')) out.replace(u' ' + model, form);
+  return out.replace(model, form);
+}
+
 QString LeadingShortForm(const QString& typed, const QString& model) {
   struct Row {
     const char* typed;  // the learner's beginning

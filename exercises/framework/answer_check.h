@@ -43,6 +43,12 @@ QString MatchInitialCapital(const QString& box, const QString& model);
 // wants a blank before a closing mark or inside a short form such as "'s".
 QString JoinSentence(const QString& before, const QString& answer, const QString& after);
 
+// `text` with each `model` in it put as the learner's `form` ("has spilt" -> "has spilled"); a
+// form that begins with an apostrophe joins the word before it ("I will go" -> "I'll go").
+// A check that takes such a form compares the whole answer with this text, so the form must
+// stand where the model's words stand, not merely appear somewhere in the answer.
+QString PutForm(const QString& text, const QString& model, const QString& form);
+
 // Short and long forms of auxiliaries.
 
 // The model answer rewritten to the short form the learner began with ("'s going" for

@@ -6,9 +6,12 @@ QString GapDashes(const QString& model) {
   return QString(model.size() + 1, u'-');
 }
 
+namespace {
+const QString kSpilt = QStringLiteral("s spilt"), kSpilled = QStringLiteral("s spilled");
+}  // namespace
+
 bool FormationRight(const QString& box, const QString& accepted) {
-  return box == accepted ||
-         (box.contains(QLatin1String("s spilled")) && accepted.contains(QLatin1String("s spilt")));
+  return box == accepted || (accepted.contains(kSpilt) && box == PutForm(accepted, kSpilt, kSpilled));
 }
 
 FormationVerdict JudgeFormation(const QString& typed, const QString& model) {
@@ -22,8 +25,7 @@ FormationVerdict JudgeFormation(const QString& typed, const QString& model) {
 FurtherAnswers FormationFurtherAnswers(const QString& model) {
   FurtherAnswers out;
   out.append({SmallInitial(model), QStringLiteral("a capital made")});
-  if (model.contains(QLatin1String("s spilt")))
-    out.append({QString(model).replace(QLatin1String("s spilt"), QLatin1String("s spilled")),
-                QStringLiteral("spilled for spilt")});
+  if (model.contains(kSpilt))
+    out.append({PutForm(model, kSpilt, kSpilled), QStringLiteral("spilled for spilt")});
   return out;
 }

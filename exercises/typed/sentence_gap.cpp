@@ -26,10 +26,10 @@ QString Expected(const QString& title, const GapItem& item, const QString& typed
   return LeadingShortForm(typed, model);
 }
 
-// Forms a learner may use instead of the course's own: where the expected answer holds the
-// second text, the first in its place; the expected answers that take other whole forms;
+// Forms a learner may use instead of the course's own: the expected answer with the first
+// text put where it holds the second; the expected answers that take other whole forms;
 // and words the course writes with a capital that are right in small letters too.
-constexpr std::pair<const char*, const char*> kContained[] = {
+constexpr std::pair<const char*, const char*> kPutForms[] = {
     {"s spilled", "s spilt"},    {"ve dreamed", "ve dreamt"}, {"ve hanged", "ve hung"},
     {"ve learned", "ve learnt"}, {"'ll go", "will go"},
 };
@@ -41,8 +41,10 @@ const std::pair<QStringList, const char*> kEqual[] = {
 const QStringList kSmall = {"he", "it", "you", "they", "we", "she", "congratulations", "handwritten"};
 
 bool AcceptedVariant(const QString& typed, const QString& expected) {
-  for (const auto& [form, model] : kContained)
-    if (typed.contains(QLatin1String(form)) && expected.contains(QLatin1String(model))) return true;
+  for (const auto& [form, model] : kPutForms)
+    if (expected.contains(QLatin1String(model)) &&
+        typed == PutForm(expected, QLatin1String(model), QLatin1String(form)))
+      return true;
   for (const auto& [forms, model] : kEqual)
     if (expected == QLatin1String(model) && forms.contains(typed)) return true;
   return kSmall.contains(typed) && expected == CapitalInitial(typed);
@@ -85,9 +87,9 @@ FurtherAnswers GapFurtherAnswers(const QString& title, const GapItem& item) {
   const QString listed = QStringLiteral("the list of variants");
   if (item.before.isEmpty()) out.append({SmallInitial(answer), QStringLiteral("a capital made")});
   if (answer == QStringLiteral("I")) out.append({QStringLiteral("i"), QStringLiteral("a capital made")});
-  for (const auto& [form, model] : kContained)
+  for (const auto& [form, model] : kPutForms)
     if (answer.contains(QLatin1String(model)))
-      out.append({QString(answer).replace(QLatin1String(model), QLatin1String(form)), listed});
+      out.append({PutForm(answer, QLatin1String(model), QLatin1String(form)), listed});
   for (const auto& [forms, model] : kEqual)
     if (answer == QLatin1String(model))
       for (const QString& f : forms) out.append({f, listed});

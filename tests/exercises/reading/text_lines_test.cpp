@@ -48,6 +48,7 @@ TEST(WordFormation, DashesShortFormsAndClosedLine) {
       {"'s spilled", "has spilt", true, "She's spilt to school."},
       {"has spilled", "has spilt", true, "She has spilt to school."},  // shown in the model's form
       {"is walk", "is walking", false, ""},
+      {"was spilled", "has spilt", false, ""},  // spilled stands for spilt, not for has spilt
   };
   for (const Case& c : cases) {
     const QString accepted = LeadingShortForm(c.box, c.model);
